@@ -1,0 +1,225 @@
+// Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items:
+// one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in the worst frame.
+// The world scans its colliders in a plain list with a bounds test, reading each pose live; the
+// uniform grid below is the alternative measured against it. It caches bounds, so in the world it
+// would need to be told of every move, which the live reads exist to avoid.
+// Measured on the shared build machine (RelWithDebInfo): about 1.25 us per cast and 250 us per 200
+// with the list; 110..160 us per 200 with the cached grid. Reading 160 live poses through a virtual
+// call alone costs about 0.45 us per cast, so the aim of well under 100 us per 200 needs the
+// engine to announce pose changes (then a grid), not a faster scan.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "bench/physics2d/AllocationCounter.h"
+#include "platform/physics2d/ShapeCast.h"
+#include "platform/physics2d/World.h"
+
+namespace {
+
+using namespace physics2d;
+
+class BenchOwner : public ColliderOwner {
+public:
+    explicit BenchOwner(Pose pose) : pose_(pose) {}
+    bool IsActiveInWorld() const override { return true; }
+    Pose WorldPose() const override { return pose_; }
+
+private:
+    Pose pose_;
+};
+
+struct Cast {
+    Vec2 origin;
+    Vec2 direction;
+};
+
+constexpr int kColumns = 11;
+constexpr int kRows = 14;
+constexpr double kCell = 64.0 / 640.0;
+constexpr float kBallRadius = 0.025f;
+constexpr float kBallStep = 0.042f;
+constexpr int kCastsPerFrame = 200;
+
+// Every cell holds a brick (squares and the four triangles in turn) except every seventh, which holds an item.
+struct FullBoard {
+    World world;
+    std::vector<std::unique_ptr<BenchOwner>> owners;
+    std::vector<ColliderHandle> colliders;
+    std::vector<Cast> casts;
+
+    FullBoard() {
+        const auto add = [&](const ColliderShape& shape, Pose pose, const char* tag) {
+            owners.push_back(std::make_unique<BenchOwner>(pose));
+            ColliderDefinition definition;
+            definition.shape = shape;
+            definition.tag = tag;
+            definition.owner = owners.back().get();
+            colliders.push_back(world.Create(std::move(definition)));
+        };
+        const float h = 32.0f;
+        const ColliderShape outlines[] = {
+            ColliderShape::Polygon({{-h, h}, {-h, -h}, {h, -h}, {h, h}}), ColliderShape::Polygon({{-h, h}, {-h, -h}, {h, -h}}),
+            ColliderShape::Polygon({{-h, -h}, {h, h}, {-h, h}}), ColliderShape::Polygon({{h, h}, {h, -h}, {-h, h}}),
+            ColliderShape::Polygon({{h, h}, {-h, -h}, {h, -h}})};
+        const double scale = 1.0 / 640.0;
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const double x = (column - 5) * kCell;
+                const double y = 0.7 - row * kCell;
+                const int cell = row * kColumns + column;
+                if (cell % 7 == 3) {
+                    add(ColliderShape::Circle(0.3f), {x, y, 0, scale * 100, scale * 100}, "Item");
+                } else {
+                    add(outlines[cell % 5], {x, y, 0, scale, scale}, "Brick");
+                }
+            }
+        }
+        add(ColliderShape::Box({1.3f, 0.1f}), {0, 0.8, 0, 1, 1}, "Wall");
+        add(ColliderShape::Box({0.1f, 1.6f}), {-0.6, 0.0, 0, 1, 1}, "Wall");
+        add(ColliderShape::Box({0.1f, 1.6f}), {0.6, 0.0, 0, 1, 1}, "Wall");
+
+        std::mt19937 random(7u);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        for (int index = 0; index < kCastsPerFrame; ++index) {
+            const double angle = unit(random) * 6.283185307179586;
+            casts.push_back({{static_cast<float>(unit(random) * 1.1 - 0.55), static_cast<float>(unit(random) * 1.4 - 0.7)},
+                             {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))}});
+        }
+    }
+};
+
+// A uniform grid of collider indices by cached bounds, for comparison only.
+class BoundsGrid {
+public:
+    explicit BoundsGrid(const FullBoard& board) : board_(board) {
+        cells_.resize(kGridColumns * kGridRows);
+        for (std::size_t index = 0; index < board.colliders.size(); ++index) {
+            const Aabb bounds = World::Bounds(*board.colliders[index]);
+            for (int row = RowOf(bounds.min.y); row <= RowOf(bounds.max.y); ++row) {
+                for (int column = ColumnOf(bounds.min.x); column <= ColumnOf(bounds.max.x); ++column) {
+                    cells_[static_cast<std::size_t>(row * kGridColumns + column)].push_back(index);
+                }
+            }
+        }
+        seenStamp_.assign(board.colliders.size(), 0);
+    }
+
+    std::size_t Cast(const Cast& cast, std::vector<CastHit>& hits) {
+        hits.clear();
+        ++stamp_;
+        const Vector2d origin = Vector2d::From(cast.origin);
+        const Vector2d direction = Vector2d::From(cast.direction) * (1.0 / Length(Vector2d::From(cast.direction)));
+        const Vector2d end = origin + direction * static_cast<double>(kBallStep);
+        const double reach = kBallRadius;
+        for (int row = RowOf(static_cast<float>(std::min(origin.y, end.y) - reach));
+             row <= RowOf(static_cast<float>(std::max(origin.y, end.y) + reach)); ++row) {
+            for (int column = ColumnOf(static_cast<float>(std::min(origin.x, end.x) - reach));
+                 column <= ColumnOf(static_cast<float>(std::max(origin.x, end.x) + reach)); ++column) {
+                for (std::size_t index : cells_[static_cast<std::size_t>(row * kGridColumns + column)]) {
+                    if (seenStamp_[index] == stamp_) continue;
+                    seenStamp_[index] = stamp_;
+                    const Collider& collider = *board_.colliders[index];
+                    if (!collider.IsActiveInWorld()) continue;
+                    if (auto contact = CastContact(collider.PlaceNow(), origin, reach, direction, kBallStep)) {
+                        hits.push_back({static_cast<float>(contact->distance), 0.0f, contact->point.ToFloat(),
+                                        contact->centroid.ToFloat(), contact->normal.ToFloat(), &collider});
+                    }
+                }
+            }
+        }
+        return hits.size();
+    }
+
+private:
+    static constexpr int kGridColumns = 16;
+    static constexpr int kGridRows = 20;
+    static constexpr double kGridLeft = -0.8;
+    static constexpr double kGridBottom = -1.0;
+    static int ColumnOf(float x) { return std::clamp(static_cast<int>(std::floor((x - kGridLeft) / kCell)), 0, kGridColumns - 1); }
+    static int RowOf(float y) { return std::clamp(static_cast<int>(std::floor((y - kGridBottom) / kCell)), 0, kGridRows - 1); }
+
+    const FullBoard& board_;
+    std::vector<std::vector<std::size_t>> cells_;
+    std::vector<unsigned> seenStamp_;
+    unsigned stamp_ = 0;
+};
+
+void ReportAllocations(benchmark::State& state, long long before, long long casts) {
+    state.counters["allocations_per_cast"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(casts));
+}
+
+void BM_CircleCast_OneBallStep(benchmark::State& state) {
+    FullBoard board;
+    std::vector<CastHit> hits;
+    std::size_t next = 0;
+    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    for (auto _ : state) {
+        const Cast& cast = board.casts[next];
+        next = (next + 1) % board.casts.size();
+        board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+        benchmark::DoNotOptimize(hits.data());
+        ++casts;
+    }
+    ReportAllocations(state, before, casts);
+}
+BENCHMARK(BM_CircleCast_OneBallStep);
+
+void BM_CircleCast_WorstFrameOf200(benchmark::State& state) {
+    FullBoard board;
+    std::vector<CastHit> hits;
+    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Cast& cast : board.casts) {
+            board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+            found += hits.size();
+        }
+        casts += kCastsPerFrame;
+    }
+    benchmark::DoNotOptimize(found);
+    ReportAllocations(state, before, casts);
+    state.counters["hits_per_cast"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(casts));
+}
+BENCHMARK(BM_CircleCast_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
+
+void BM_GridForComparison_WorstFrameOf200(benchmark::State& state) {
+    FullBoard board;
+    BoundsGrid grid(board);
+    std::vector<CastHit> hits;
+    for (const Cast& cast : board.casts) grid.Cast(cast, hits);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Cast& cast : board.casts) found += grid.Cast(cast, hits);
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_GridForComparison_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
+
+void BM_LineCast_RowStrike(benchmark::State& state) {
+    FullBoard board;
+    std::vector<CastHit> hits;
+    board.world.LineCastAll({-0.65f, 0.2f}, {1.05f, 0.2f}, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    for (auto _ : state) {
+        board.world.LineCastAll({-0.65f, 0.2f}, {1.05f, 0.2f}, kEveryLayer, hits);
+        benchmark::DoNotOptimize(hits.data());
+        ++casts;
+    }
+    ReportAllocations(state, before, casts);
+}
+BENCHMARK(BM_LineCast_RowStrike);
+
+}  // namespace
