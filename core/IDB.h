@@ -1,0 +1,6 @@
+#pragma once
+// The base of every row type of the packed data tables under "DataBase/".
+
+struct IDB {
+    virtual ~IDB() = default;
+};
