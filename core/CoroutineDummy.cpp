@@ -1,0 +1,3 @@
+#include "core/CoroutineDummy.h"
+
+void CoroutineDummy::OnCreate() { engine::KeepAcrossScenes(GetObject()); }

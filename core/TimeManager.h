@@ -1,0 +1,38 @@
+#pragma once
+// TimeManager: the pause counter and the fast-forward of game time (kept across scene loads).
+// The engine's time scale follows from both: 0 while a pause is open, otherwise 1.5 while a
+// fast-forward is on, otherwise 1. So a fast-forward started or ended during a pause only changes the
+// speed that applies once the pause closes, and never lifts the pause.
+
+#include <functional>
+
+#include "core/Singleton.h"
+
+class TimeManager : public Singleton<TimeManager> {
+public:
+    static constexpr float kFastForwardScale = 1.5f;
+    // Background scroll speeds handed to the profile with the fast-forward.
+    static constexpr int kStreamAccelFast = 3;
+    static constexpr int kStreamAccelNormal = 1;
+
+    // Told the profile's background scroll speed (Account::_StreamBG_Accel) on AccelStart (3) and
+    // AccelEnd (1); the start-up code connects it to Account.
+    static inline std::function<void(int)> onStreamAccelChanged;
+
+    void OnCreate() override;
+
+    void Pause();
+    // An unmatched Resume is logged and ignored: the counter never drops below 0.
+    void Resume();
+    bool IsPaused() const { return pauseCount > 0; }
+    int GetPauseCount() const { return pauseCount; }
+    void AccelStart();
+    void AccelEnd();
+    bool IsAccelerated() const { return accelerated; }
+
+private:
+    void ApplyTimeScale() const;
+
+    int pauseCount = 0;
+    bool accelerated = false;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// Component: the base of everything that acts in the scene. The engine calls its hooks; see
+// platform/engine/README.md for when each one runs.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Object;
+class Engine;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // When added (or, inside a template or scene builder, once the builder has returned).
+    virtual void OnCreate() {}
+    // Each time the component becomes active in the hierarchy, right after OnCreate too.
+    virtual void OnActivate() {}
+    // Once, before the first OnFrame.
+    virtual void OnBegin() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppFocus(bool /*hasFocus*/) {}
+    // When the object is torn down: at the end of the frame it was destroyed in, or at scene unload.
+    virtual void OnTeardown() {}
+    virtual void OnAppQuit() {}
+
+    Object* GetObject() const { return owner; }
+    // A disabled component gets no OnBegin, OnFrame or OnLateFrame.
+    void SetEnabled(bool enable);
+    bool IsEnabled() const { return enabled; }
+    // Enabled, and its object active in the hierarchy and not destroyed.
+    bool IsActiveAndEnabled() const;
+
+    // Transform of the owner.
+    Object& Transform() const { return *owner; }
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 position);
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 position);
+
+    // Step-wise routines owned by this component: they stop when its object is destroyed or
+    // deactivated. Refused (an empty handle) on a destroyed object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Delayed calls in game time, keyed by a name. Several calls may share a key.
+    void CallLater(std::string key, float seconds, std::function<void()> call);
+    // First after `seconds`, then every `interval` seconds (at most once a frame) until cancelled.
+    void CallRepeating(std::string key, float seconds, float interval, std::function<void()> call);
+    void CancelCall(std::string_view key);
+    void CancelAllCalls();
+    bool IsCallPending(std::string_view key) const;
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend class detail::RoutineScheduler;
+
+    Object* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool begun = false;
+    int runningRoutines = 0;
+    std::int64_t firstFrame = 0;  // the first frame whose frame hooks it takes part in
+};
+
+}  // namespace engine
