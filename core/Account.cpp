@@ -20,6 +20,8 @@ Account::~Account() {
 
 Account* Account::Current() { return CurrentSlot(); }
 
+void Account::OnCreate() { engine::KeepAcrossScenes(GetObject()); }
+
 int Account::Last_ClearStageNum() {
     if (lastclearstage < 0) lastclearstage = 0;
     return lastclearstage;

@@ -17,6 +17,7 @@
 #include "core/AccountLinks.h"
 #include "core/DateTime.h"
 #include "core/MissionSource.h"
+#include "core/Singleton.h"
 #include "core/RankDataInfo2.h"
 #include "core/StageStar.h"
 
@@ -51,11 +52,7 @@ enum class AchievementType : int {
 enum class ReStorePurchaseState : int { None = 0, Success = 1, Nothing = 2 };
 enum class ReStorePurchaseCheckState : int { None = 0, Start = 1, End = 2 };
 
-class Account;
-struct AccountPlainBase {};
-using AccountBase = AccountPlainBase;
-
-class Account : public AccountBase {
+class Account : public Singleton<Account> {
 public:
     Account();
     ~Account();
@@ -64,6 +61,9 @@ public:
 
     // The run's profile: the one made last that is still alive (the app makes exactly one).
     static Account* Current();
+
+    // The profile lives for the whole run.
+    void OnCreate() override;
 
     static constexpr int max_stage = 12000;
     static constexpr int max_stage_scroll = 12000;

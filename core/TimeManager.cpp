@@ -1,5 +1,6 @@
 #include "core/TimeManager.h"
 
+#include "core/Account.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 
@@ -20,7 +21,7 @@ void TimeManager::Resume() {
 }
 
 void TimeManager::AccelStart() {
-    if (onStreamAccelChanged) onStreamAccelChanged(kStreamAccelFast);
+    SetStreamAccel(kStreamAccelFast);
     accelerated = true;
     ApplyTimeScale();
 }
@@ -28,9 +29,13 @@ void TimeManager::AccelStart() {
 void TimeManager::AccelEnd() {
     accelerated = false;
     ApplyTimeScale();
-    if (onStreamAccelChanged) onStreamAccelChanged(kStreamAccelNormal);
+    SetStreamAccel(kStreamAccelNormal);
 }
 
 void TimeManager::ApplyTimeScale() const {
     engine::Time::SetTimeScale(pauseCount > 0 ? 0.0f : accelerated ? kFastForwardScale : 1.0f);
+}
+
+void TimeManager::SetStreamAccel(int speed) {
+    if (Account* account = Account::Current()) account->_StreamBG_Accel = static_cast<float>(speed);
 }

@@ -4,8 +4,6 @@
 // fast-forward is on, otherwise 1. So a fast-forward started or ended during a pause only changes the
 // speed that applies once the pause closes, and never lifts the pause.
 
-#include <functional>
-
 #include "core/Singleton.h"
 
 class TimeManager : public Singleton<TimeManager> {
@@ -14,10 +12,6 @@ public:
     // Background scroll speeds handed to the profile with the fast-forward.
     static constexpr int kStreamAccelFast = 3;
     static constexpr int kStreamAccelNormal = 1;
-
-    // Told the profile's background scroll speed (Account::_StreamBG_Accel) on AccelStart (3) and
-    // AccelEnd (1); the start-up code connects it to Account.
-    static inline std::function<void(int)> onStreamAccelChanged;
 
     void OnCreate() override;
 
@@ -32,6 +26,8 @@ public:
 
 private:
     void ApplyTimeScale() const;
+    // The profile's background scroll speed follows the fast-forward, once a profile exists.
+    static void SetStreamAccel(int speed);
 
     int pauseCount = 0;
     bool accelerated = false;

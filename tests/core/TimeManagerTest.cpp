@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "core/TimeManager.h"
+
+#include "core/Account.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/log/Log.h"
 
@@ -62,14 +64,15 @@ TEST(TimeManager, UnmatchedResumeIsLogged) {
     EXPECT_TRUE(capture.Contains("TimeManager.Resume"));
 }
 
-TEST(TimeManager, FastForwardTellsTheBackgroundScrollSpeed) {
+TEST(TimeManager, FastForwardSetsTheProfilesBackgroundScrollSpeed) {
     engine::testing::TestEngine world;
-    std::vector<int> told;
-    TimeManager::onStreamAccelChanged = [&told](int speed) { told.push_back(speed); };
+    TimeManager::Instance()->AccelStart();  // no profile yet: nothing to tell
+    Account* account = Account::Instance();
     TimeManager::Instance()->AccelStart();
+    EXPECT_EQ(account->_StreamBG_Accel, 3.0f);
     TimeManager::Instance()->AccelEnd();
-    TimeManager::onStreamAccelChanged = nullptr;
-    EXPECT_EQ(told, (std::vector<int>{3, 1}));
+    EXPECT_EQ(account->_StreamBG_Accel, 1.0f);
+    EXPECT_TRUE(account->GetObject()->IsKeptAcrossScenes());
 }
 
 TEST(TimeManager, GameTimeStandsDuringAPauseAndTheManagerIsKept) {

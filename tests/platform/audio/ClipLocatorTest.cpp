@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <fstream>
 
 #include "platform/log/Log.h"
@@ -27,7 +29,7 @@ TEST(ClipLocator, AcceptsOnlyRelativePathsInsideThePackedData) {
 }
 
 TEST(ClipLocator, FindsTheWavFileUnderTheFirstRootThatHasIt) {
-    const auto base = std::filesystem::temp_directory_path() / "qelvo_clip_locator_test";
+    const auto base = testsupport::UniqueTempPath("qelvo_clip_locator_test");
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base / "first/Audio");
     std::filesystem::create_directories(base / "second/Audio");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +21,7 @@ class SdlMixerBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder = std::filesystem::temp_directory_path() / "qelvo_sdl_mixer_test";
+        folder = testsupport::UniqueTempPath("qelvo_sdl_mixer_test");
         std::filesystem::create_directories(folder / "Audio");
         // 0.1 s of a quiet square wave.
         std::vector<std::int16_t> samples(2205);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -9,8 +11,8 @@
 namespace {
 
 struct AssetRoots {
-    std::filesystem::path first = std::filesystem::temp_directory_path() / "qelvo_engine_assets_a";
-    std::filesystem::path second = std::filesystem::temp_directory_path() / "qelvo_engine_assets_b";
+    std::filesystem::path first = testsupport::UniqueTempPath("qelvo_engine_assets_a");
+    std::filesystem::path second = testsupport::UniqueTempPath("qelvo_engine_assets_b");
     std::vector<std::filesystem::path> previous = engine::Assets::Roots();
 
     AssetRoots() {

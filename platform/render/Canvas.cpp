@@ -1,0 +1,364 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+
+namespace render {
+
+namespace {
+
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+void ApplyTint(SDL_Texture* texture, engine::Color colour, float alpha) {
+    SDL_SetTextureColorMod(texture, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(colour.a * alpha));
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const PixelPage& page) {
+    if (page.width <= 0 || page.height <= 0) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (texture == nullptr) {
+        logging::Error("Render.Canvas > cannot make a {0}x{1} texture: {2}", page.width, page.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, page.argb.data(), page.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::OpenOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        logging::Error("Render.Canvas > offscreen size {0}x{1} refused", width, height);
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        logging::Error("Render.Canvas > cannot make the offscreen surface: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        logging::Error("Render.Canvas > no software renderer: {0}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Canvas>(new Canvas(nullptr, renderer, surface, width, height));
+}
+
+std::unique_ptr<Canvas> Canvas::OpenWindow(const WindowOptions& options) {
+    if (options.designWidth <= 0 || options.designHeight <= 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logging::Warning("Render.Canvas > no display for a window: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Portrait: as large as the desktop's usable height allows, never above the design size.
+    int width = options.designWidth;
+    int height = options.designHeight;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        float scale = std::min({1.0f, usable.h * options.desktopShare / options.designHeight,
+                                usable.w * options.desktopShare / options.designWidth});
+        width = std::max(1, static_cast<int>(options.designWidth * scale));
+        height = std::max(1, static_cast<int>(options.designHeight * scale));
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        logging::Warning("Render.Canvas > cannot open a window: {0}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        logging::Warning("Render.Canvas > no renderer for the window: {0}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Canvas>(new Canvas(window, renderer, nullptr, options.designWidth, options.designHeight));
+}
+
+Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, int designWidth, int designHeight)
+    : window(window), renderer(renderer), surface(surface), designWidth(designWidth), designHeight(designHeight) {
+    SDL_RenderSetLogicalSize(renderer, designWidth, designHeight);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fonts = std::make_unique<FontSet>();
+    text = std::make_unique<TextRenderer>(renderer, *fonts);
+}
+
+Canvas::~Canvas() {
+    text.reset();
+    for (SDL_Texture* page : pages) SDL_DestroyTexture(page);
+    for (auto& [name, sheet] : sheets) SDL_DestroyTexture(sheet.texture);
+    SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool Canvas::UseCatalogue(const SpriteCatalogue& catalogue) {
+    for (SDL_Texture* page : pages) SDL_DestroyTexture(page);
+    for (auto& [name, sheet] : sheets) SDL_DestroyTexture(sheet.texture);
+    pages.clear();
+    sheets.clear();
+    sprites.clear();
+    bool complete = true;
+    for (int index = 0; index < catalogue.PageCount(); ++index) {
+        pages.push_back(Upload(renderer, catalogue.Page(index)));
+        complete = complete && pages.back() != nullptr;
+    }
+    for (const std::string& name : catalogue.Names()) {
+        const SpriteInfo* info = catalogue.Find(name);
+        if (info != nullptr && pages[info->page] != nullptr) sprites.emplace(name, *info);
+    }
+    for (const std::string& name : catalogue.SheetNames()) {
+        SDL_Texture* texture = Upload(renderer, catalogue.SheetPixels(name));
+        complete = complete && texture != nullptr;
+        if (texture != nullptr) sheets.emplace(name, SheetTexture{texture, *catalogue.FindSheet(name)});
+    }
+    return complete;
+}
+
+bool Canvas::HasSprite(std::string_view name) const { return sprites.find(name) != sprites.end(); }
+
+void Canvas::Clear(engine::Color colour) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a));
+    SDL_RenderClear(renderer);
+    ApplyClip();
+}
+
+void Canvas::FillRect(Rect rect, engine::Color colour, float alpha) {
+    if (clippedAway || rect.IsEmpty()) return;
+    SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * alpha));
+    SDL_FRect target{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(renderer, &target);
+}
+
+void Canvas::CopyPiece(SDL_Texture* texture, Rect source, Rect target, float rotation, float pivotX, float pivotY,
+                       bool flipX, bool flipY) {
+    if (source.IsEmpty() || target.IsEmpty()) return;
+    SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    if (from.w <= 0 || from.h <= 0) return;
+    SDL_FRect to{target.x, target.y, target.width, target.height};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (rotation == 0.0f && flip == 0) {
+        SDL_RenderCopyF(renderer, texture, &from, &to);
+        return;
+    }
+    SDL_FPoint pivot{pivotX - target.x, pivotY - target.y};
+    // SDL turns clockwise on a y-down screen; the game turns counter-clockwise.
+    SDL_RenderCopyExF(renderer, texture, &from, &to, -static_cast<double>(rotation), &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Canvas::DrawMissing(std::string_view name, Rect rect, const SpriteStyle& style) {
+    if (reportedSprites.find(name) == reportedSprites.end()) {
+        reportedSprites.emplace(name);
+        logging::Warning("Render.Canvas > no sprite named \"{0}\"; drawn as a magenta box", name);
+    }
+    FillRect(rect, engine::Color(1.0f, 0.0f, 1.0f, 1.0f), style.alpha * style.colour.a);
+}
+
+void Canvas::DrawSprite(std::string_view name, Rect rect, const SpriteStyle& style) {
+    if (clippedAway || rect.IsEmpty()) return;
+    auto found = sprites.find(name);
+    if (found == sprites.end()) {
+        DrawMissing(name, rect, style);
+        return;
+    }
+    const SpriteInfo& info = found->second;
+    SDL_Texture* texture = pages[info.page];
+    ApplyTint(texture, style.colour, style.alpha);
+    const float left = static_cast<float>(info.x);
+    const float top = static_cast<float>(info.y);
+    const float width = static_cast<float>(info.width);
+    const float height = static_cast<float>(info.height);
+    const float pivotX = rect.CentreX();
+    const float pivotY = rect.CentreY();
+
+    if (style.mode == SpriteMode::Filled) {
+        float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
+        if (amount <= 0.0f) return;
+        Rect source{left, top, width, height};
+        Rect target = rect;
+        if (style.fillDirection == FillDirection::Horizontal) {
+            source.width = width * amount;
+            target.width = rect.width * amount;
+        } else {
+            source.y = top + height * (1.0f - amount);
+            source.height = height * amount;
+            target.y = rect.y + rect.height * (1.0f - amount);
+            target.height = rect.height * amount;
+        }
+        if (!info.border.IsEmpty() && style.rotation == 0.0f) {
+            // A sliced gauge keeps its round ends: the whole sliced sprite, clipped to its share.
+            SpriteStyle whole = style;
+            whole.mode = SpriteMode::Sliced;
+            PushClip(target);
+            DrawSprite(name, rect, whole);
+            PopClip();
+            return;
+        }
+        CopyPiece(texture, source, target, style.rotation, pivotX, pivotY, style.flipX, style.flipY);
+        return;
+    }
+    if (style.mode == SpriteMode::Simple || info.border.IsEmpty()) {
+        CopyPiece(texture, {left, top, width, height}, rect, style.rotation, pivotX, pivotY, style.flipX, style.flipY);
+        return;
+    }
+
+    // Nine pieces: corners unscaled, edges stretched along one axis, the middle along both; borders
+    // shrink together when the rect is smaller than they are.
+    const SliceBorder& border = info.border;
+    float shrink = 1.0f;
+    if (border.left + border.right > 0) shrink = std::min(shrink, rect.width / static_cast<float>(border.left + border.right));
+    if (border.top + border.bottom > 0) shrink = std::min(shrink, rect.height / static_cast<float>(border.top + border.bottom));
+    const float sourceColumns[4] = {0.0f, static_cast<float>(border.left), width - border.right, width};
+    const float sourceRows[4] = {0.0f, static_cast<float>(border.top), height - border.bottom, height};
+    const float targetColumns[4] = {0.0f, border.left * shrink, rect.width - border.right * shrink, rect.width};
+    const float targetRows[4] = {0.0f, border.top * shrink, rect.height - border.bottom * shrink, rect.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            Rect source{left + sourceColumns[column], top + sourceRows[row], sourceColumns[column + 1] - sourceColumns[column],
+                        sourceRows[row + 1] - sourceRows[row]};
+            Rect target{rect.x + targetColumns[column], rect.y + targetRows[row],
+                        targetColumns[column + 1] - targetColumns[column], targetRows[row + 1] - targetRows[row]};
+            // A flipped sprite mirrors the pieces' places as well as each piece.
+            if (style.flipX) target.x = rect.x + rect.width - (target.x - rect.x) - target.width;
+            if (style.flipY) target.y = rect.y + rect.height - (target.y - rect.y) - target.height;
+            CopyPiece(texture, source, target, style.rotation, pivotX, pivotY, style.flipX, style.flipY);
+        }
+    }
+}
+
+void Canvas::DrawTextureCell(std::string_view sheetName, int cell, Rect rect, engine::Color colour, float alpha) {
+    if (clippedAway || rect.IsEmpty()) return;
+    auto found = sheets.find(sheetName);
+    if (found == sheets.end() || cell < 0 || cell >= found->second.info.CellCount()) {
+        auto key = std::make_pair(std::string(sheetName), cell);
+        if (reportedCells.insert(key).second) {
+            logging::Warning("Render.Canvas > sheet \"{0}\" has no cell {1}; nothing drawn", sheetName, cell);
+        }
+        return;
+    }
+    SDL_Texture* texture = found->second.texture;
+    ApplyTint(texture, colour, alpha);
+    CopyPiece(texture, found->second.info.Cell(cell), rect, 0.0f, rect.CentreX(), rect.CentreY(), false, false);
+}
+
+void Canvas::DrawText(std::string_view content, Rect area, const TextStyle& style, float alpha, float rotation) {
+    if (clippedAway || content.empty()) return;
+    const TextBlock& block = text->Block(content, style, static_cast<int>(std::floor(area.width)));
+    if (block.texture == nullptr) return;
+    float x = area.x;
+    if (style.align == HorizontalAlign::Centre) x = area.CentreX() - block.width * 0.5f;
+    if (style.align == HorizontalAlign::Right) x = area.Right() - static_cast<float>(block.width);
+    float y = area.y;
+    if (style.vertical == VerticalAlign::Middle) y = area.CentreY() - block.height * 0.5f;
+    if (style.vertical == VerticalAlign::Bottom) y = area.Bottom() - static_cast<float>(block.height);
+    // Whole pixels keep glyph edges sharp.
+    Rect target{std::round(x), std::round(y), static_cast<float>(block.width), static_cast<float>(block.height)};
+    SDL_SetTextureColorMod(block.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(block.texture, ToByte(alpha));
+    CopyPiece(block.texture, {0, 0, target.width, target.height}, target, rotation, area.CentreX(), area.CentreY(),
+              false, false);
+}
+
+TextSize Canvas::MeasureText(std::string_view content, const TextStyle& style, int wrapWidth) {
+    const TextBlock& block = text->Block(content, style, wrapWidth);
+    return {block.width, block.height};
+}
+
+void Canvas::PushClip(Rect rect) {
+    clips.push_back(clips.empty() ? rect : Intersection(clips.back(), rect));
+    ApplyClip();
+}
+
+void Canvas::PopClip() {
+    if (clips.empty()) {
+        if (!reportedPop) logging::Warning("Render.Canvas > PopClip without a PushClip; ignored");
+        reportedPop = true;
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+void Canvas::ApplyClip() {
+    clippedAway = false;
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const Rect& clip = clips.back();
+    int left = static_cast<int>(std::floor(clip.x));
+    int top = static_cast<int>(std::floor(clip.y));
+    int right = static_cast<int>(std::ceil(clip.Right()));
+    int bottom = static_cast<int>(std::ceil(clip.Bottom()));
+    if (clip.IsEmpty() || right <= left || bottom <= top) {
+        clippedAway = true;  // SDL treats an empty clip as none, so nothing is drawn by hand
+        return;
+    }
+    SDL_Rect area{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void Canvas::Present() { SDL_RenderPresent(renderer); }
+
+std::optional<PixelPage> Canvas::Capture() const {
+    SDL_Rect viewport{};
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    // The drawn area in output pixels; the read rect is given explicitly so that rounding of the
+    // logical viewport can never read more than the buffer holds.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_Rect area{static_cast<int>(std::lround(viewport.x * scaleX)), static_cast<int>(std::lround(viewport.y * scaleY)),
+                  static_cast<int>(std::lround(viewport.w * scaleX)), static_cast<int>(std::lround(viewport.h * scaleY))};
+    area.x = std::clamp(area.x, 0, outputWidth);
+    area.y = std::clamp(area.y, 0, outputHeight);
+    area.w = std::min(area.w, outputWidth - area.x);
+    area.h = std::min(area.h, outputHeight - area.y);
+    if (area.w <= 0 || area.h <= 0) return std::nullopt;
+    PixelPage page{area.w, area.h, std::vector<std::uint32_t>(static_cast<std::size_t>(area.w) * area.h, 0u)};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, page.argb.data(), area.w * 4) != 0) {
+        logging::Warning("Render.Canvas > cannot read the screen: {0}", SDL_GetError());
+        return std::nullopt;
+    }
+    return page;
+}
+
+bool Canvas::SaveScreenshot(const std::string& path) const {
+    std::optional<PixelPage> page = Capture();
+    if (!page) return false;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(page->argb.data(), page->width, page->height, 32,
+                                                            page->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (image == nullptr) {
+        logging::Warning("Render.Canvas > screenshot {0} failed: {1}", path, SDL_GetError());
+        return false;
+    }
+    bool saved = IMG_SavePNG(image, path.c_str()) == 0;
+    if (!saved) logging::Warning("Render.Canvas > cannot write the screenshot {0}: {1}", path, IMG_GetError());
+    SDL_FreeSurface(image);
+    return saved;
+}
+
+}  // namespace render

@@ -1,0 +1,56 @@
+#pragma once
+// The table of every sprite the game draws, each painted by code from a few shapes: names, pixel
+// sizes, slice borders and painters in one place. The sprite catalogue paints the table once at
+// start-up and packs it into atlas pages.
+//
+// Families (the names the game's code sets on its sprites):
+//   bricks      "brick_<tier>", "brick_<tier>_1" (triangle), "brick_lock_<tier>", "brick_lock_<tier>_1"
+//               (fixed), tier 1..8; "brick_lock_0", "brick_lock_0_1" (cannot break); "brick_warning"
+//   bombs       "brick_item_A_2" vertical, "_3" horizontal, "_4" surround, "_5" both lines
+//   items       "brick_item_B_2" .. "_5" (line strikes, spread), "item_plus1"
+//   turn change "tool_brick_turn_1" closed, "_2" fixed closed, "_3" open, "_4" fixed open
+//   balls       "ball_1" .. "ball_5", "ball_A_1" .. "ball_E_5" (skin, carried count)
+//   board       "wall_side", "wall_top", "board_bg", "board_cover", "guide_dot", "white"
+//   buttons     "button_<colour>", "button_circle_<colour>"; panels "panel_*", "gauge_*"
+//   icons       "icon_*"; screens "qelvo_ingames_line_remove_20/30", "qelvo_intitle_stage_bg_1/2",
+//               "qelvo_mission_tap_1_line/_2_line", "qelvo_ranking_bar_1/2/4"
+// A triangle picture has its right angle at the bottom right; the other three kinds are the same
+// picture turned by 90, 180 or 270 degrees.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/Rect.h"
+
+namespace render {
+
+class FontSet;
+
+struct SpriteRecipe {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    SliceBorder border;
+    std::function<void(Image&)> paint;
+};
+
+// A texture of equal cells addressed by number (the flag sheet).
+struct SheetRecipe {
+    std::string name;
+    int columns = 0;
+    int rows = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    std::function<void(Image& cell, int index)> paint;
+};
+
+// `glyphs` draws the few words on badges; without fonts the badges keep their shape only.
+std::vector<SpriteRecipe> GameSpriteRecipes(FontSet* glyphs);
+std::vector<SheetRecipe> GameSheetRecipes();
+
+// The flag sheet's cell that means "no flag".
+constexpr int kNoFlagCell = 255;
+
+}  // namespace render
