@@ -1,12 +1,13 @@
 // Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items:
 // one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in the worst frame.
-// The world scans its colliders in a plain list with a bounds test, reading each pose live; the
-// uniform grid below is the alternative measured against it. It caches bounds, so in the world it
-// would need to be told of every move, which the live reads exist to avoid.
-// Measured on the shared build machine (RelWithDebInfo): about 1.25 us per cast and 250 us per 200
-// with the list; 110..160 us per 200 with the cached grid. Reading 160 live poses through a virtual
-// call alone costs about 0.45 us per cast, so the aim of well under 100 us per 200 needs the
-// engine to announce pose changes (then a grid), not a faster scan.
+// The world keeps each collider's placed outline in a uniform grid (ColliderGrid) and places again
+// only what its owners marked as changed; the EngineBoard cases build the same board from engine
+// objects with collider components, whose transform changes mark them.
+// Measured on the shared build machine (RelWithDebInfo): about 0.22 us per cast and 43 us per 200,
+// the same through engine objects, no allocation per query; a line move of the whole board before
+// the 200 casts adds about 23 us (every brick placed again). Before the cache, reading every pose
+// live at each query cost about 1.25 us per cast and 250 us per 200. BoundsGrid below, a grid that
+// places every candidate again at each query, stays for comparison (about 120 us per 200).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,11 @@
 #include <vector>
 
 #include "bench/physics2d/AllocationCounter.h"
+#include "platform/colliders/BoxCollider2D.h"
+#include "platform/colliders/CircleCollider2D.h"
+#include "platform/colliders/PolygonCollider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics2d/CurrentWorld.h"
 #include "platform/physics2d/ShapeCast.h"
 #include "platform/physics2d/World.h"
 
@@ -206,6 +212,106 @@ void BM_GridForComparison_WorstFrameOf200(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
 }
 BENCHMARK(BM_GridForComparison_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
+
+// The same board built as the game builds it: brick and item objects with collider components under
+// a board object scaled by 1/640, walls as objects of their own.
+struct EngineBoard {
+    World world;  // outlives the engine's objects
+    engine::Engine engine;
+    engine::Object* board = nullptr;
+    std::vector<Cast> casts = FullBoard().casts;
+
+    EngineBoard() {
+        SetCurrent(&world);
+        board = engine::CreateObject("Board");
+        board->SetLocalScale({1.0f / 640.0f, 1.0f / 640.0f, 1.0f});
+        const float h = 32.0f;
+        const std::vector<std::vector<Vec2>> outlines = {{{-h, h}, {-h, -h}, {h, -h}, {h, h}},
+                                                         {{-h, h}, {-h, -h}, {h, -h}},
+                                                         {{-h, -h}, {h, h}, {-h, h}},
+                                                         {{h, h}, {h, -h}, {-h, h}},
+                                                         {{h, h}, {-h, -h}, {h, -h}}};
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const int cell = row * kColumns + column;
+                engine::Object* piece = engine::CreateObject(cell % 7 == 3 ? "Item" : "Brick", board);
+                piece->SetLocalPosition({(column - 5) * 64.0f, 448.0f - row * 64.0f});
+                if (cell % 7 == 3) {
+                    piece->AddComponent<CircleCollider2D>()->SetRadius(30.0f);
+                } else {
+                    piece->AddComponent<PolygonCollider2D>()->SetPoints(outlines[static_cast<std::size_t>(cell % 5)]);
+                }
+            }
+        }
+        const auto wall = [](Vec2 size, engine::Vec3 position) {
+            engine::Object* object = engine::CreateObject("Wall");
+            object->SetLocalPosition(position);
+            object->AddComponent<BoxCollider2D>()->SetSize(size);
+        };
+        wall({1.3f, 0.1f}, {0.0f, 0.8f});
+        wall({0.1f, 1.6f}, {-0.6f, 0.0f});
+        wall({0.1f, 1.6f}, {0.6f, 0.0f});
+    }
+    ~EngineBoard() { SetCurrent(nullptr); }
+};
+
+void BM_EngineBoard_CircleCast_OneBallStep(benchmark::State& state) {
+    EngineBoard board;
+    std::vector<CastHit> hits;
+    std::size_t next = 0;
+    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    for (auto _ : state) {
+        const Cast& cast = board.casts[next];
+        next = (next + 1) % board.casts.size();
+        board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+        benchmark::DoNotOptimize(hits.data());
+        ++casts;
+    }
+    ReportAllocations(state, before, casts);
+}
+BENCHMARK(BM_EngineBoard_CircleCast_OneBallStep);
+
+void BM_EngineBoard_WorstFrameOf200(benchmark::State& state) {
+    EngineBoard board;
+    std::vector<CastHit> hits;
+    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const Cast& cast : board.casts) {
+            board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+            found += hits.size();
+        }
+        casts += kCastsPerFrame;
+    }
+    benchmark::DoNotOptimize(found);
+    ReportAllocations(state, before, casts);
+    state.counters["hits_per_cast"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(casts));
+}
+BENCHMARK(BM_EngineBoard_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
+
+// A turn's line move: the board object moves (every brick's collider placed again), then a frame's casts.
+void BM_EngineBoard_LineMoveThen200(benchmark::State& state) {
+    EngineBoard board;
+    std::vector<CastHit> hits;
+    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+    const long long before = bench::AllocationCount();
+    long long casts = 0;
+    bool down = false;
+    for (auto _ : state) {
+        down = !down;
+        board.board->SetLocalPosition({0.0f, down ? -0.1f : 0.0f});
+        for (const Cast& cast : board.casts) {
+            board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
+        }
+        casts += kCastsPerFrame;
+    }
+    ReportAllocations(state, before, casts);
+}
+BENCHMARK(BM_EngineBoard_LineMoveThen200)->Unit(benchmark::kMicrosecond);
 
 void BM_LineCast_RowStrike(benchmark::State& state) {
     FullBoard board;

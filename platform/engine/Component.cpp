@@ -9,7 +9,14 @@ namespace engine {
 void Component::SetEnabled(bool enable) {
     if (enabled == enable) return;
     enabled = enable;
+    if (listensForPlacement) OnPlacementChanged();
     if (enable && created && owner != nullptr && owner->ActiveInHierarchy() && !owner->IsDestroyed()) OnActivate();
+}
+
+void Component::ListenForPlacementChanges() {
+    if (listensForPlacement || owner == nullptr) return;
+    listensForPlacement = true;
+    owner->AddPlacementListeners(1);
 }
 
 bool Component::IsActiveAndEnabled() const {

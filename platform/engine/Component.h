@@ -35,6 +35,11 @@ public:
     // When the object is torn down: at the end of the frame it was destroyed in, or at scene unload.
     virtual void OnTeardown() {}
     virtual void OnAppQuit() {}
+    // Only after ListenForPlacementChanges: the object's world transform (its own or an ancestor's
+    // SetLocal*/SetWorld*/SetParent), its activity in the hierarchy (SetActive of it or an
+    // ancestor), its destruction or this component's enabled flag may have changed. Called at once,
+    // possibly several times for one change: keep it to marking something stale.
+    virtual void OnPlacementChanged() {}
 
     Object* GetObject() const { return owner; }
     // A disabled component gets no OnBegin, OnFrame or OnLateFrame.
@@ -64,6 +69,10 @@ public:
     void CancelAllCalls();
     bool IsCallPending(std::string_view key) const;
 
+protected:
+    // From OnCreate on (the component must be on its object): OnPlacementChanged from now on.
+    void ListenForPlacementChanges();
+
 private:
     friend class Object;
     friend class Engine;
@@ -73,6 +82,7 @@ private:
     bool enabled = true;
     bool created = false;
     bool begun = false;
+    bool listensForPlacement = false;
     int runningRoutines = 0;
     std::int64_t firstFrame = 0;  // the first frame whose frame hooks it takes part in
 };

@@ -247,6 +247,7 @@ void Engine::Destroy(Object* object) {
     if (object == nullptr || object->destroyed) return;
     MarkDestroyed(object);
     destroyedThisFrame.emplace_back(object);
+    if (object->placementListeners > 0) object->NotifyPlacementChanged();
 }
 
 void Engine::MarkDestroyed(Object* object) {
@@ -275,6 +276,9 @@ void Engine::TearDownDestroyed() {
         auto at = std::find_if(siblings.begin(), siblings.end(),
                                [object](const std::unique_ptr<Object>& sibling) { return sibling.get() == object; });
         if (at != siblings.end()) {
+            if (object->parent != nullptr && object->placementListeners > 0) {
+                object->parent->AddPlacementListeners(-object->placementListeners);
+            }
             std::unique_ptr<Object> freed = std::move(*at);
             siblings.erase(at);
         }

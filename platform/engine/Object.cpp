@@ -45,6 +45,21 @@ void Object::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
     RefreshActive(parent == nullptr || parent->activeInHierarchy);
+    if (placementListeners > 0) NotifyPlacementChanged();
+}
+
+void Object::NotifyPlacementChanged() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component->listensForPlacement) component->OnPlacementChanged();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->placementListeners > 0) children[i]->NotifyPlacementChanged();
+    }
+}
+
+void Object::AddPlacementListeners(int count) {
+    for (Object* at = this; at != nullptr; at = at->parent) at->placementListeners += count;
 }
 
 void Object::RefreshActive(bool parentActive) {
@@ -90,7 +105,10 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
     auto at = std::find_if(from.begin(), from.end(), [this](const std::unique_ptr<Object>& o) { return o.get() == this; });
     std::unique_ptr<Object> self = std::move(*at);
     from.erase(at);
+    const int listeners = placementListeners;
+    if (parent != nullptr && listeners > 0) parent->AddPlacementListeners(-listeners);
     parent = newParent;
+    if (parent != nullptr && listeners > 0) parent->AddPlacementListeners(listeners);
     if (newParent != nullptr) {
         kept = false;
         newParent->children.push_back(std::move(self));
@@ -111,6 +129,7 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
         SetWorldPosition(worldPosition);
     }
     RefreshActive(parent == nullptr || parent->activeInHierarchy);
+    if (placementListeners > 0) NotifyPlacementChanged();
 }
 
 Object* Object::Child(int index) const {
@@ -172,6 +191,7 @@ Vec3 Object::WorldPosition() const {
 
 void Object::SetWorldPosition(Vec3 position) {
     localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    if (placementListeners > 0) NotifyPlacementChanged();
 }
 
 float Object::WorldRotation() const {
@@ -180,6 +200,7 @@ float Object::WorldRotation() const {
 
 void Object::SetWorldRotation(float degreesZ) {
     localRotation = parent != nullptr ? degreesZ - parent->WorldRotation() : degreesZ;
+    if (placementListeners > 0) NotifyPlacementChanged();
 }
 
 Vec3 Object::LossyScale() const { return parent != nullptr ? Scale(parent->LossyScale(), localScale) : localScale; }

@@ -52,11 +52,20 @@ public:
 
     // Transform.
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 position) { localPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition = position;
+        if (placementListeners > 0) NotifyPlacementChanged();
+    }
     float LocalRotation() const { return localRotation; }
-    void SetLocalRotation(float degreesZ) { localRotation = degreesZ; }
+    void SetLocalRotation(float degreesZ) {
+        localRotation = degreesZ;
+        if (placementListeners > 0) NotifyPlacementChanged();
+    }
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 scale) { localScale = scale; }
+    void SetLocalScale(Vec3 scale) {
+        localScale = scale;
+        if (placementListeners > 0) NotifyPlacementChanged();
+    }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
     float WorldRotation() const;
@@ -145,6 +154,11 @@ private:
     // Recomputes activeInHierarchy below the parent's value and runs the activation hooks.
     void RefreshActive(bool parentActive);
     bool IsSelfOrAncestorOf(const Object* other) const;
+    // Tells the listening components of this subtree that their world placement or activity may
+    // have changed (Component::OnPlacementChanged).
+    void NotifyPlacementChanged();
+    // Adds `count` listeners to this object and every ancestor.
+    void AddPlacementListeners(int count);
 
     Engine& engine;
     detail::AliveToken* token;
@@ -155,6 +169,9 @@ private:
     float localRotation = 0.0f;
     Vec3 localScale = Vec3::One();
     int layer = 0;
+    // Components in this subtree that asked for placement changes: a subtree without any costs one
+    // test per transform change.
+    int placementListeners = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;

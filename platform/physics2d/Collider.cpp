@@ -29,16 +29,14 @@ bool Collider::SetLayer(int layer) {
     return true;
 }
 
-const PlacedShape& Collider::PlaceAt(const Pose& pose) const {
-    const bool samePose = placedPose_.x == pose.x && placedPose_.y == pose.y &&
-                          placedPose_.rotationDegrees == pose.rotationDegrees && placedPose_.scaleX == pose.scaleX &&
-                          placedPose_.scaleY == pose.scaleY;
-    if (!placedValid_ || !samePose) {
-        placed_ = PlacedShape::Place(shape_, pose);
-        placedPose_ = pose;
-        placedValid_ = true;
-    }
-    return placed_;
+void Collider::PoseChanged() {
+    if (world_ != nullptr) world_->MarkDirty(*this);
+}
+
+void Collider::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    PoseChanged();
 }
 
 bool Collider::SetShape(const ColliderShape& shape) {
@@ -48,7 +46,7 @@ bool Collider::SetShape(const ColliderShape& shape) {
         return false;
     }
     shape_ = shape;
-    placedValid_ = false;
+    PoseChanged();
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger) { trigger_ = trigger; }
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     const ColliderShape& Shape() const { return shape_; }
     // Refuses (with a log line) a shape with a Problem() and keeps the old one.
     bool SetShape(const ColliderShape& shape);
@@ -50,17 +50,30 @@ public:
     // Order of creation in its world, from 1: breaks ties between hits at equal distances.
     std::uint64_t Serial() const { return serial_; }
 
+    // The owner calls this whenever its pose or activity changes: the world places the collider
+    // again before its next query. Without the call the world keeps what it read last.
+    void PoseChanged();
+
     // Enabled, and its owner active in the world, right now.
     bool IsActiveInWorld() const { return enabled_ && owner_->IsActiveInWorld(); }
     // The outline placed by the owner's pose right now.
     PlacedShape PlaceNow() const { return PlacedShape::Place(shape_, owner_->WorldPose()); }
-    // The outline placed by `pose`; kept from the last call while the pose stays the same, so that
-    // a board at rest is not placed again at every query.
-    const PlacedShape& PlaceAt(const Pose& pose) const;
 
 private:
     friend class World;
+    friend class ColliderGrid;
     Collider(World* world, ColliderDefinition&& definition, std::uint64_t serial);
+
+    // What the world read at the collider's last placement, and where it filed it.
+    struct Cache {
+        bool dirty = false;
+        bool active = false;  // enabled, owner active and solid when last placed
+        bool large = false;   // in the world's list of colliders too large for the grid
+        bool filed = false;   // in the grid or the large list
+        int minColumn = 0, minRow = 0, maxColumn = 0, maxRow = 0;
+        std::uint64_t stamp = 0;  // the last query that looked at it
+        PlacedShape placed;
+    };
 
     World* world_;  // null once the world is gone
     ColliderShape shape_;
@@ -71,9 +84,7 @@ private:
     ColliderOwner* owner_;
     void* userObject_;
     std::uint64_t serial_;
-    mutable bool placedValid_ = false;
-    mutable Pose placedPose_;
-    mutable PlacedShape placed_;
+    mutable Cache cache_;
 };
 
 using ColliderHandle = std::unique_ptr<Collider>;

@@ -1,7 +1,8 @@
 #pragma once
-// The object a collider belongs to. The world asks it at every query, so activation,
-// deactivation and movement are seen by the very next query with no step to synchronise.
-// Both calls run once per collider near a query: keep them cheap (a cached world transform).
+// The object a collider belongs to. The world keeps what it last read from the owner; the owner
+// calls Collider::PoseChanged() (or World::MarkDirty) whenever its pose or activity changes, and
+// the world asks both calls again before its next query, so activation, deactivation and
+// movement are seen by the very next query with no step to synchronise.
 
 #include "platform/physics2d/Pose.h"
 

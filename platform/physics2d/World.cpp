@@ -46,12 +46,43 @@ ColliderHandle World::Create(ColliderDefinition definition) {
     }
     ColliderHandle collider(new Collider(this, std::move(definition), nextSerial_++));
     colliders_.push_back(collider.get());
+    MarkDirty(*collider);
     return collider;
 }
 
 void World::Remove(Collider* collider) {
-    const auto found = std::find(colliders_.begin(), colliders_.end(), collider);
-    if (found != colliders_.end()) colliders_.erase(found);
+    grid_.Unfile(*collider);
+    if (collider->cache_.dirty) {
+        const auto marked = std::find(dirty_.begin(), dirty_.end(), collider);
+        if (marked != dirty_.end()) dirty_.erase(marked);
+        collider->cache_.dirty = false;
+    }
+    // Creation order is kept; colliders go mostly with whole scenes, from the back.
+    const auto found = std::find(colliders_.rbegin(), colliders_.rend(), collider);
+    if (found != colliders_.rend()) colliders_.erase(std::next(found).base());
+}
+
+void World::MarkDirty(Collider& collider) {
+    if (collider.world_ != this || collider.cache_.dirty) return;
+    collider.cache_.dirty = true;
+    dirty_.push_back(&collider);
+}
+
+void World::Refresh() const {
+    if (!dirty_.empty()) {
+        for (Collider* collider : dirty_) {
+            Collider::Cache& cache = collider->cache_;
+            cache.dirty = false;
+            grid_.Unfile(*collider);
+            cache.active = collider->enabled_ && collider->owner_->IsActiveInWorld();
+            if (!cache.active) continue;
+            cache.placed = PlacedShape::Place(collider->shape_, collider->owner_->WorldPose());
+            cache.active = cache.placed.solid;
+            if (cache.active) grid_.File(*collider);
+        }
+        dirty_.clear();
+    }
+    if (grid_.NeedsLayout()) grid_.Layout(colliders_);
 }
 
 Aabb World::Bounds(const Collider& collider) {
@@ -65,15 +96,14 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
     const double reach = radius + BroadPhaseMargin(origin, radius + length);
     const Vector2d sweepMin{std::min(origin.x, end.x) - reach, std::min(origin.y, end.y) - reach};
     const Vector2d sweepMax{std::max(origin.x, end.x) + reach, std::max(origin.y, end.y) + reach};
-    for (const Collider* collider : colliders_) {
-        if (!collider->IsEnabled() || (LayerBit(collider->Layer()) & mask) == 0) continue;
-        const Pose pose = collider->Owner().WorldPose();
-        if (!PlacedShape::MayReach(collider->Shape(), pose, sweepMin, sweepMax)) continue;
-        if (!collider->Owner().IsActiveInWorld()) continue;
-        const PlacedShape& placed = collider->PlaceAt(pose);
-        if (!BoxesTouch(placed, sweepMin, sweepMax)) continue;
+    Refresh();
+    grid_.ForEachNear(sweepMin, sweepMax, ++queryStamp_, [&](const Collider& candidate) {
+        const Collider* collider = &candidate;
+        if ((LayerBit(collider->Layer()) & mask) == 0) return;
+        const PlacedShape& placed = collider->cache_.placed;
+        if (!BoxesTouch(placed, sweepMin, sweepMax)) return;
         const std::optional<ShapeContact> contact = CastContact(placed, origin, radius, direction, length);
-        if (!contact) continue;
+        if (!contact) return;
         CastHit hit;
         hit.distance = static_cast<float>(contact->distance);
         hit.fraction = length > 0.0 ? static_cast<float>(contact->distance / length) : 0.0f;
@@ -82,7 +112,7 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
         hit.normal = contact->normal.ToFloat();
         hit.collider = collider;
         hits.push_back(hit);
-    }
+    });
     // Nearest first; equal distances in creation order so that replays match.
     std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -145,15 +175,16 @@ void World::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
     const double boxReach = reach + BroadPhaseMargin(middle, reach);
     const Vector2d min{middle.x - boxReach, middle.y - boxReach};
     const Vector2d max{middle.x + boxReach, middle.y + boxReach};
-    for (const Collider* collider : colliders_) {
-        if (!collider->IsEnabled() || (LayerBit(collider->Layer()) & mask) == 0) continue;
-        const Pose pose = collider->Owner().WorldPose();
-        if (!PlacedShape::MayReach(collider->Shape(), pose, min, max)) continue;
-        if (!collider->Owner().IsActiveInWorld()) continue;
-        const PlacedShape& placed = collider->PlaceAt(pose);
-        if (!BoxesTouch(placed, min, max)) continue;
-        if (OverlapContact(placed, middle, reach)) colliders.push_back(collider);
-    }
+    Refresh();
+    grid_.ForEachNear(min, max, ++queryStamp_, [&](const Collider& collider) {
+        if ((LayerBit(collider.Layer()) & mask) == 0) return;
+        const PlacedShape& placed = collider.cache_.placed;
+        if (!BoxesTouch(placed, min, max)) return;
+        if (OverlapContact(placed, middle, reach)) colliders.push_back(&collider);
+    });
+    // In creation order, whatever cells they were found in.
+    std::sort(colliders.begin(), colliders.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
 }
 
 std::vector<const Collider*> World::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask) const {

@@ -3,10 +3,12 @@
 // strikes and the blasts ask of them. The world never moves anything; it only answers.
 //
 // Rules of every query (the ball flight relies on each of them):
-//  - Live: a collider's pose and activation are read from its owner during the query itself, so
-//    moving, activating, deactivating or disabling a collider shows in the very next query of
-//    the same frame. A collider counts when it is enabled, its owner is active in the world and
-//    its layer is in the mask. Triggers are included like any other collider.
+//  - Up to date: the world keeps each collider's placed outline and bounds, and its owner tells it
+//    of every change (Collider::PoseChanged or World::MarkDirty) when its pose or activity
+//    changes. Each query first places the colliders marked since the last one, so moving,
+//    activating, deactivating or disabling a collider shows in the very next query of the same
+//    frame. A collider counts when it is enabled, its owner is active in the world and its layer is
+//    in the mask. Triggers are included like any other collider.
 //  - Exact, no skin: contact means exact touch. A circle at distance exactly `radius` from a
 //    collider touches it; a cast that reaches a collider at exactly `length` hits it. Everything is
 //    computed in double from the float inputs and rounded to float once at the end; there is no
@@ -36,8 +38,9 @@
 // per caller and no query allocates once the vector has grown. A caller that walks hits while
 // making other queries (an item's line strike during the ball's walk) keeps one vector each.
 //
-// Cost: every query reads the pose of every enabled collider on its layers (one virtual call each),
-// so WorldPose() must be cheap; the exact tests run only for colliders whose bounds reach the cast.
+// Cost: a query places the colliders marked since the last one (the owner's two calls each), then
+// visits the cells of a uniform grid (ColliderGrid) that its box reaches; the exact tests run only
+// for colliders whose bounds reach the cast. A board at rest costs no owner call at all.
 //
 // A hit's collider pointer is valid until that collider's handle is destroyed.
 
@@ -47,6 +50,7 @@
 #include "platform/physics2d/Aabb.h"
 #include "platform/physics2d/CastHit.h"
 #include "platform/physics2d/Collider.h"
+#include "platform/physics2d/ColliderGrid.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Vec2.h"
 #include "platform/physics2d/Vector2d.h"
@@ -85,14 +89,24 @@ public:
     // The collider's exact world bounds now (no skin), whether or not it is active.
     static Aabb Bounds(const Collider& collider);
 
+    // The collider's owner moved, turned, scaled, was (de)activated: place it again before the
+    // next query. Cheap and idempotent; a collider of another world is ignored.
+    void MarkDirty(Collider& collider);
+
 private:
     friend class Collider;
     void Remove(Collider* collider);
+    // Places the marked colliders and files them in the grid.
+    void Refresh() const;
     void Cast(Vector2d origin, double radius, Vector2d direction, double length, LayerMask mask,
               std::vector<CastHit>& hits) const;
 
     std::vector<Collider*> colliders_;  // in creation order
     std::uint64_t nextSerial_ = 1;
+    // The queries are const to their callers; the caches below only follow what owners reported.
+    mutable std::vector<Collider*> dirty_;
+    mutable ColliderGrid grid_;
+    mutable std::uint64_t queryStamp_ = 0;
 };
 
 }  // namespace physics2d

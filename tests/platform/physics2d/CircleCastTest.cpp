@@ -188,15 +188,19 @@ TEST(CircleCast, LayersTriggersAndActivationAreReadAtEachQuery) {
     EXPECT_EQ(cast(LayerBit(3)), (std::vector<const Collider*>{itemCollider})) << "layer 0 masked out";
 
     brick.owner->active = false;
+    brick.collider->PoseChanged();
     EXPECT_EQ(cast(kEveryLayer), (std::vector<const Collider*>{itemCollider})) << "owner deactivated";
     brick.owner->active = true;
+    brick.collider->PoseChanged();
     item.collider->SetEnabled(false);
     EXPECT_EQ(cast(kEveryLayer), (std::vector<const Collider*>{brickCollider})) << "collider disabled";
     item.collider->SetEnabled(true);
 
     brick.owner->pose.x = 5.0;  // moved out of the path
+    brick.collider->PoseChanged();
     EXPECT_EQ(cast(kEveryLayer), (std::vector<const Collider*>{itemCollider})) << "moved away";
     brick.owner->pose = {0.0, 2.0, 0.0, 1.0, 1.0};  // moved in front of the item
+    brick.collider->PoseChanged();
     EXPECT_EQ(cast(kEveryLayer), (std::vector<const Collider*>{brickCollider, itemCollider})) << "moved in front";
     EXPECT_EQ(hits[0].distance, 0.25f);
 
@@ -252,6 +256,7 @@ TEST(CircleCast, SqueezedOwnersAndBadCastsReportNothing) {
     box.owner->pose.scaleY = 0.0;
     EXPECT_TRUE(scene.world.CircleCastAll({0, 2}, 0.25f, {0, -1}, 5.0f).empty()) << "scale 0";
     box.owner->pose.scaleY = 1.0;
+    box.collider->PoseChanged();
 
     logging::Capture capture;
     const float nan = std::nanf("");

@@ -1,6 +1,7 @@
 #pragma once
 // A small world of owned colliders for the physics tests: each collider gets its own owner
-// whose pose and activation a test can change between queries.
+// whose pose and activation a test can change between queries (then calling the collider's
+// PoseChanged(), as every owner must).
 
 #include <memory>
 #include <string>

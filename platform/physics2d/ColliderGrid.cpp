@@ -1,0 +1,130 @@
+#include "platform/physics2d/ColliderGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace physics2d {
+
+namespace {
+
+// The grid's cell is this many typical collider sizes. On a full board 0.5, 1 and 2 cost the same
+// per cast (the exact tests dominate); 1 re-files a moved board fastest (bench/physics2d).
+constexpr double kCellsPerTypicalSize = 1.0;
+
+void EraseOne(std::vector<Collider*>& list, Collider* collider) {
+    const auto found = std::find(list.begin(), list.end(), collider);
+    if (found == list.end()) return;
+    *found = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+int ColliderGrid::Column(double x) const {
+    const double index = std::floor((x - left_) / cellSize_);
+    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(columns_ - 1)));
+}
+
+int ColliderGrid::Row(double y) const {
+    const double index = std::floor((y - bottom_) / cellSize_);
+    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(rows_ - 1)));
+}
+
+bool ColliderGrid::IsInside(const PlacedShape& placed) const {
+    return placed.min.x >= left_ && placed.min.y >= bottom_ && placed.max.x <= left_ + columns_ * cellSize_ &&
+           placed.max.y <= bottom_ + rows_ * cellSize_;
+}
+
+void ColliderGrid::File(Collider& collider) {
+    Collider::Cache& cache = collider.cache_;
+    const PlacedShape& placed = cache.placed;
+    cache.minColumn = Column(placed.min.x);
+    cache.maxColumn = Column(placed.max.x);
+    cache.minRow = Row(placed.min.y);
+    cache.maxRow = Row(placed.max.y);
+    const int covered = (cache.maxColumn - cache.minColumn + 1) * (cache.maxRow - cache.minRow + 1);
+    cache.large = covered > kMaxCellsPerCollider;
+    if (cache.large) {
+        large_.push_back(&collider);
+    } else {
+        for (int row = cache.minRow; row <= cache.maxRow; ++row) {
+            for (int column = cache.minColumn; column <= cache.maxColumn; ++column) {
+                cells_[CellIndex(column, row)].push_back(&collider);
+            }
+        }
+    }
+    cache.filed = true;
+    ++filed_;
+    if (!IsInside(placed)) ++outside_;
+}
+
+void ColliderGrid::Unfile(Collider& collider) {
+    Collider::Cache& cache = collider.cache_;
+    if (!cache.filed) return;
+    if (cache.large) {
+        EraseOne(large_, &collider);
+    } else {
+        for (int row = cache.minRow; row <= cache.maxRow; ++row) {
+            for (int column = cache.minColumn; column <= cache.maxColumn; ++column) {
+                EraseOne(cells_[CellIndex(column, row)], &collider);
+            }
+        }
+    }
+    cache.filed = false;
+    --filed_;
+    if (!IsInside(cache.placed)) --outside_;
+}
+
+bool ColliderGrid::NeedsLayout() const {
+    return filed_ > 2 * filedAtLayout_ + 16 || outside_ * 4 > filed_ + 16;
+}
+
+void ColliderGrid::Layout(const std::vector<Collider*>& colliders) {
+    Vector2d low{0.0, 0.0};
+    Vector2d high{0.0, 0.0};
+    sizes_.clear();
+    for (const Collider* collider : colliders) {
+        const Collider::Cache& cache = collider->cache_;
+        if (!cache.filed) continue;
+        const PlacedShape& placed = cache.placed;
+        if (sizes_.empty()) {
+            low = placed.min;
+            high = placed.max;
+        } else {
+            low = {std::min(low.x, placed.min.x), std::min(low.y, placed.min.y)};
+            high = {std::max(high.x, placed.max.x), std::max(high.y, placed.max.y)};
+        }
+        sizes_.push_back(std::max(placed.max.x - placed.min.x, placed.max.y - placed.min.y));
+    }
+    for (Collider* collider : colliders) {
+        if (collider->cache_.filed) {
+            collider->cache_.filed = false;
+        }
+    }
+    for (auto& cell : cells_) cell.clear();
+    large_.clear();
+
+    double typical = 1.0;
+    if (!sizes_.empty()) {
+        const auto middle = sizes_.begin() + static_cast<std::ptrdiff_t>(sizes_.size() / 2);
+        std::nth_element(sizes_.begin(), middle, sizes_.end());
+        typical = *middle;
+    }
+    const double extent = std::max(high.x - low.x, high.y - low.y);
+    cellSize_ = std::max(typical * kCellsPerTypicalSize, extent / kMaxCellsPerSide);
+    if (!(cellSize_ > 0.0) || !std::isfinite(cellSize_)) cellSize_ = 1.0;
+    left_ = low.x;
+    bottom_ = low.y;
+    columns_ = std::clamp(static_cast<int>(std::ceil((high.x - low.x) / cellSize_)), 1, kMaxCellsPerSide);
+    rows_ = std::clamp(static_cast<int>(std::ceil((high.y - low.y) / cellSize_)), 1, kMaxCellsPerSide);
+    cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+
+    filed_ = 0;
+    outside_ = 0;
+    for (Collider* collider : colliders) {
+        if (collider->cache_.active) File(*collider);
+    }
+    filedAtLayout_ = filed_;
+}
+
+}  // namespace physics2d
