@@ -1,0 +1,26 @@
+#pragma once
+// The kinds of board item; each has its template "Item_" + the kind's name.
+
+#include <string_view>
+
+enum class ItemType : int {
+    None = 0,
+    Ball = 1,  // extra ball
+    Spread = 2,
+    HorizontalDamage = 3,
+    VerticalDamage = 4,
+    HoriVerticalDamage = 5,
+    Count = 6,
+};
+
+// "Ball", "Spread", ...; empty for None, Count and any value that names no kind.
+constexpr std::string_view ItemTypeName(ItemType type) {
+    switch (type) {
+        case ItemType::Ball: return "Ball";
+        case ItemType::Spread: return "Spread";
+        case ItemType::HorizontalDamage: return "HorizontalDamage";
+        case ItemType::VerticalDamage: return "VerticalDamage";
+        case ItemType::HoriVerticalDamage: return "HoriVerticalDamage";
+        default: return {};
+    }
+}

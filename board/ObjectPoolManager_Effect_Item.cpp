@@ -1,0 +1,16 @@
+#include "board/ObjectPoolManager_Effect_Item.h"
+
+void ObjectPoolManager_Effect_Item::OnCreate() { engine::KeepAcrossScenes(GetObject()); }
+
+bool ObjectPoolManager_Effect_Item::CreatePool(std::string_view filePath, std::string_view fileName, int size) {
+    return pools.CreatePool(*GetObject(), filePath, fileName, size);
+}
+
+engine::Object* ObjectPoolManager_Effect_Item::GetObject(std::string_view filePath, std::string_view fileName, engine::Vec3 position,
+                                  bool pos_local, engine::Object* parent_) {
+    return pools.GetObject(*GetObject(), filePath, fileName, position, pos_local, parent_);
+}
+
+void ObjectPoolManager_Effect_Item::ReleaseObject(engine::Object* instance) { ObjectPoolManagerBase::ReleaseObject(*GetObject(), instance); }
+
+void ObjectPoolManager_Effect_Item::ChangeParent() { ObjectPoolManagerBase::ChangeParent(*GetObject()); }

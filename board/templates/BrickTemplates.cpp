@@ -1,0 +1,131 @@
+// The brick templates of "Prefab/Unit/Brick": square, triangle, fixed and unbreakable bricks of the
+// five shapes, the four bombs and the two turn-change bricks.
+//
+//   Brick0                      tag "Brick"; PooledObject, clips, polygon collider, (Brick)
+//     GameObject                the body, scaled by board family
+//       Sprite_Body             tier sprite, 78 x 78 (the 9-column cell)
+//         TextMesh              hit points (not on the unbreakable bricks)
+//         Sprite_Body_D         turn-change overlay with its closing and opening clips
+//           Sprite_Body_D1, Sprite_Body_D2   the two flaps
+//       brick_hit               hit particles
+
+#include <string>
+
+#include "board/PooledObject.h"
+#include "board/templates/TemplateParts.h"
+#include "board/templates/UnitTemplates.h"
+#include "platform/colliders/PolygonCollider2D.h"
+#include "platform/engine/Templates.h"
+
+namespace {
+
+using namespace template_parts;
+
+constexpr float kCellSize = 78.0f;
+constexpr float kFlapOpenScale = 0.3f;
+
+enum class BrickLook { Breakable, Fixed, Unbreakable, Bomb, TurnChange, TurnChangeFixed };
+
+struct BrickTemplate {
+    std::string name;
+    BrickLook look;
+    int shapeCode;         // 0 square, 1..4 the triangles (solid corner bottom left, top left, top right, bottom right)
+    std::string bodySprite;
+};
+
+// The triangle pictures have their solid corner at the bottom left; the body turns for the others.
+float BodyRotation(int shapeCode) {
+    switch (shapeCode) {
+        case 2: return -90.0f;
+        case 3: return 180.0f;
+        case 4: return 90.0f;
+        default: return 0.0f;
+    }
+}
+
+// The outline on the 9-column board (half size 39), by shape code, in the order the brick uses.
+void SetOutline(physics2d::PolygonCollider2D& collider, int shapeCode) {
+    constexpr float h = kCellSize / 2.0f;
+    switch (shapeCode) {
+        case 1: collider.SetPoints({{-h, h}, {-h, -h}, {h, -h}}); break;
+        case 2: collider.SetPoints({{h, h}, {-h, -h}, {-h, h}}); break;
+        case 3: collider.SetPoints({{-h, h}, {h, h}, {h, -h}}); break;
+        case 4: collider.SetPoints({{-h, -h}, {h, -h}, {h, h}}); break;
+        default: collider.SetPoints({{-h, h}, {-h, -h}, {h, -h}, {h, h}}); break;
+    }
+}
+
+engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& components, engine::Object* parent) {
+    engine::Object* root = engine::CreateObject(made.name, parent);
+    root->tag = "Brick";
+    root->AddComponent<PooledObject>();
+    // The brick's own clips: appear, the per-turn clips and the damage flash.
+    AddClips(root, {{"blockappear", TemplateClipLengths::BLOCK_APPEAR},
+                    {"blockappear2", TemplateClipLengths::BLOCK_APPEAR},
+                    {"BrickDamage_2", TemplateClipLengths::BRICK_DAMAGE},
+                    {"appear_block_0_2_4", TemplateClipLengths::TURN_APPEAR},
+                    {"appear_block_1_3", TemplateClipLengths::TURN_APPEAR}});
+
+    engine::Object* body = Child(root, "GameObject");
+    engine::Object* spriteBody = Child(body, "Sprite_Body");
+    spriteBody->SetLocalRotation(BodyRotation(made.shapeCode));
+    AddSprite(spriteBody, made.bodySprite, kCellSize, kCellSize);
+    if (made.look != BrickLook::Unbreakable) {
+        engine::Object* text = Child(spriteBody, "TextMesh");
+        // Upright whatever way the body is turned.
+        text->SetLocalRotation(-BodyRotation(made.shapeCode));
+        AddLabel(text, "", 28);
+    }
+    if (made.look == BrickLook::TurnChange || made.look == BrickLook::TurnChangeFixed) {
+        engine::Object* overlay = Child(spriteBody, "Sprite_Body_D");
+        // Closing clip first, opening clip second: the brick reads them by this order.
+        AddClips(overlay, {{"BrickTurnChange_close", TemplateClipLengths::TURN_CHANGE},
+                           {"BrickTurnChange_open", TemplateClipLengths::TURN_CHANGE}});
+        engine::Object* upperFlap = Child(overlay, "Sprite_Body_D1", {0.0f, kCellSize / 4.0f, 0.0f});
+        upperFlap->SetLocalScale({1.0f, kFlapOpenScale, 1.0f});
+        AddSprite(upperFlap, "tool_brick_turn_1", kCellSize, kCellSize / 2.0f);
+        engine::Object* lowerFlap = Child(overlay, "Sprite_Body_D2", {0.0f, -kCellSize / 4.0f, 0.0f});
+        lowerFlap->SetLocalScale({1.0f, kFlapOpenScale, 1.0f});
+        AddSprite(lowerFlap, "tool_brick_turn_2", kCellSize, kCellSize / 2.0f);
+    }
+    engine::Object* hit = Child(body, "brick_hit");
+    ParticleLook hitLook;
+    hitLook.duration = 0.2f;
+    hitLook.startLifetime = 0.35f;
+    hitLook.startSize = 0.055f;
+    hitLook.maxParticles = 20;
+    particles::ParticleSystem* particles = AddParticles(hit, hitLook);
+    particles->main.playOnActivate = false;
+    particles->emission.enabled = false;
+
+    SetOutline(*root->AddComponent<physics2d::PolygonCollider2D>(), made.shapeCode);
+    if (components.brick) components.brick(*root);
+    return root;
+}
+
+void Register(BrickTemplate made, const UnitComponents& components) {
+    const std::string path = "Prefab/Unit/Brick/" + made.name;
+    engine::Templates::Register(path, [made = std::move(made), components](engine::Object* parent) {
+        return BuildBrick(made, components, parent);
+    });
+}
+
+}  // namespace
+
+void RegisterBrickTemplates(const UnitComponents& components) {
+    for (int shape = 0; shape < 5; ++shape) {
+        const std::string digit = std::to_string(shape);
+        const bool triangle = shape != 0;
+        Register({"Brick" + digit, BrickLook::Breakable, shape, triangle ? "brick_1_1" : "brick_1"}, components);
+        Register({"Brick" + digit + "_lock", BrickLook::Fixed, shape, triangle ? "brick_lock_1_1" : "brick_lock_1"},
+                 components);
+        Register({"Brick_lock_" + digit, BrickLook::Unbreakable, shape, triangle ? "brick_lock_0_1" : "brick_lock_0"},
+                 components);
+    }
+    Register({"Brick_HBomb", BrickLook::Bomb, 0, "brick_item_A_2"}, components);
+    Register({"Brick_VBomb", BrickLook::Bomb, 0, "brick_item_A_3"}, components);
+    Register({"Brick_SBomb", BrickLook::Bomb, 0, "brick_item_A_4"}, components);
+    Register({"Brick_HVBomb", BrickLook::Bomb, 0, "brick_item_A_5"}, components);
+    Register({"Brick_TurnChange", BrickLook::TurnChange, 0, "brick_1"}, components);
+    Register({"Brick_TurnChange_lock", BrickLook::TurnChangeFixed, 0, "brick_lock_1"}, components);
+}

@@ -1,0 +1,19 @@
+// The game's piece components on the unit templates.
+
+#include "ball/Ball.h"
+#include "board/Brick.h"
+#include "board/Item.h"
+#include "board/Item_Get.h"
+#include "board/templates/UnitTemplates.h"
+#include "platform/engine/Object.h"
+
+UnitComponents GameUnitComponents() {
+    UnitComponents components;
+    components.brick = [](engine::Object& root) { root.AddComponent<Brick>(); };
+    components.item = [](engine::Object& root) { root.AddComponent<Item>(); };
+    components.itemGet = [](engine::Object& root) { root.AddComponent<Item_Get>(); };
+    components.ball = [](engine::Object& root) { root.AddComponent<Ball>(); };
+    return components;
+}
+
+void RegisterUnitTemplates() { RegisterUnitTemplates(GameUnitComponents()); }

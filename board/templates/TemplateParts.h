@@ -1,0 +1,37 @@
+#pragma once
+// Small builders shared by the template families: named children with sprites, labels, clips and
+// particle systems, so that each template reads like the tree it makes.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Animation.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace template_parts {
+
+// A child at the parent's origin.
+engine::Object* Child(engine::Object* parent, std::string name, engine::Vec3 at = {});
+ui::Sprite* AddSprite(engine::Object* object, std::string spriteName, float width, float height,
+                      engine::Color color = engine::Color::White());
+ui::Label* AddLabel(engine::Object* object, std::string text, int fontSize, engine::Color color = engine::Color::White());
+// An animation player with clips of the given names and lengths (seconds).
+engine::Animation* AddClips(engine::Object* object, std::initializer_list<std::pair<const char*, float>> clips);
+
+struct ParticleLook {
+    float duration = 0.5f;
+    float startDelay = 0.0f;
+    float startLifetime = 0.5f;
+    bool loop = false;
+    engine::Color startColor = engine::Color::White();
+    float startSize = 1.0f;
+    int maxParticles = 50;
+};
+particles::ParticleSystem* AddParticles(engine::Object* object, const ParticleLook& look);
+
+}  // namespace template_parts
