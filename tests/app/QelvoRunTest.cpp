@@ -1,0 +1,102 @@
+// The built game run as a player's machine runs it, headless: it must start, play frames, take
+// scripted touches and write a screenshot whose board is drawn.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TempPath.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult RunQelvo(const std::string& arguments) {
+    const std::string command = std::string("'") + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class QelvoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testsupport::UniqueTempPath("qelvo_run_test");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string Common() const { return "--headless --data-dir '" + (folder / "data").string() + "'"; }
+
+    std::filesystem::path folder;
+};
+
+// Colourful pixels (bricks, items) on a grid over the board, which lies between the top bar and the
+// launcher row; the board's own background is a dark blue-grey.
+int ColourfulSamples(SDL_Surface* picture) {
+    int colourful = 0;
+    for (int y = 140; y < 1000; y += 20) {
+        for (int x = 20; x < 700; x += 20) {
+            Uint8 r = 0, g = 0, b = 0;
+            const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), picture->format, &r, &g, &b);
+            const int high = std::max({r, g, b});
+            const int low = std::min({r, g, b});
+            if (high - low > 80) ++colourful;
+        }
+    }
+    return colourful;
+}
+
+TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies) {
+    for (const char* family : {"9", "11"}) {
+        SCOPED_TRACE(family);
+        const std::filesystem::path shot = folder / (std::string("board-") + family + ".png");
+        const RunResult run = RunQelvo(Common() + " --frames 3 --seed 1 --board " + family + " --screenshot '" + shot.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
+
+        SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->w, 720);
+        EXPECT_EQ(picture->h, 1280);
+        EXPECT_GT(ColourfulSamples(picture), 100);
+        SDL_FreeSurface(picture);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "prefs.sqlite"));
+}
+
+TEST_F(QelvoRunTest, ScriptedTouchesReachTheScenesButtons) {
+    const std::filesystem::path script = folder / "tap.txt";
+    // The pause button in the top right corner (screen pixels, y up).
+    std::ofstream(script) << "3 press 660 1220\n4 release\n";
+    const RunResult run = RunQelvo(Common() + " --frames 6 --script '" + script.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("pause pressed"), std::string::npos) << run.output;
+}
+
+TEST_F(QelvoRunTest, RefusesBadOptionsWithoutRunning) {
+    EXPECT_NE(RunQelvo(Common() + " --board 10").status, 0);
+    EXPECT_NE(RunQelvo(Common() + " --frames -2").status, 0);
+    EXPECT_NE(RunQelvo(Common() + " --script '" + (folder / "missing.txt").string() + "'").status, 0);
+}
+
+}  // namespace
