@@ -1,0 +1,135 @@
+// Game's ball flight: the frame step's BallsMoving runs one BallFlight over the game controller's
+// own fields. GameFlightContext is the narrow view the flight has of the controller.
+
+#include <memory>
+
+#include "ball/Ball.h"
+#include "ball/BallFlight.h"
+#include "ball/BallFlightContext.h"
+#include "board/Brick.h"
+#include "board/GameUnitFactory.h"
+#include "board/Item.h"
+#include "board/Item_Get.h"
+#include "core/Account.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+#include "platform/physics2d/CurrentWorld.h"
+#include "platform/ui/Tween.h"
+#include "play/Game.h"
+
+namespace {
+
+class GameFlightContext : public BallFlightContext {
+public:
+    explicit GameFlightContext(Game& game) : game(game) {}
+
+    // The values in use change only with the ball size: read them at every step all the same.
+    void Refresh() {
+        values.ballSpeed = game.BALL_SPEED;
+        values.ballRadius = game.BALL_RADIUS;
+        values.fireCycle = game.BALL_FIRE_CYCLE;
+        values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
+                             game.BALL_RADIUS_Check_Part_N0_3_1, game.BALL_RADIUS_Check_Part_N0_4};
+        values.landingHalfWidth = game.checkvalue_1f;
+        values.gameSpeed = game.gameSpeed;
+    }
+
+    const Values& FlightValues() const override { return values; }
+    const physics2d::World& PhysicsWorld() const override { return physics2d::Current(); }
+    float FrameTime() const override { return engine::Time::DeltaTime(); }
+    float GameTime() const override { return static_cast<float>(engine::Time::GameTime()); }
+    int RandomRange(int low, int high) override { return engine::Random::R(low, high); }
+
+    int& screenblockcount() override { return game.screenblockcount; }
+    int& arrivedballcount() override { return game.arrivedballcount; }
+    int& playbonusballcount() override { return game.playbonusballcount; }
+    float& lastBrickTouchTime() override { return game.lastBrickTouchTime; }
+    bool& firestartball_1() override { return game.firestartball_1; }
+    std::vector<engine::Ref<Item>>& touchedItems() override { return game.touchedItems; }
+
+    StrikeGeometry LineStrikeGeometry() const override {
+        StrikeGeometry geometry;
+        geometry.brickPosition = game.brickPosition;
+        if (engine::Object* board = game.brickBoard.Get()) geometry.boardScale = board->LossyScale();
+        geometry.cell = Account::Instance()->m_ingame_create9 ? static_cast<float>(Game::BRICK_WIDTH_11)
+                                                              : static_cast<float>(Game::BRICK_WIDTH_9);
+        return geometry;
+    }
+    int LauncherBallCode() const override {
+        Ball* launcher = game.dummyBall.Get();
+        return launcher != nullptr ? launcher->GetMyScaleType() : game.m_defaultballsize;
+    }
+    int LauncherFireType() const override {
+        Ball* launcher = game.dummyBall.Get();
+        return launcher != nullptr ? launcher->GetMyBallColor() : 1;
+    }
+
+    void PlayDamageEffect(Brick& brick) override { game.PlayDamageEffect(&brick, 1.0f); }
+    void PulseBallCollectButton() override {
+        if (ui::TweenScale* pulse = game.ballresetBtn_scale.Get()) pulse->SetEnabled(true);
+    }
+    void ShowPickedUpBall(Item& item) override {
+        engine::Object* container = game.ballContainer.Get();
+        engine::Object* parent = container != nullptr ? container->Parent() : nullptr;
+        engine::Vec3 at = item.GetObject()->WorldPosition();
+        Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, parent);
+        // No free marker: the ball still counts, it only goes without its picture.
+        if (marker == nullptr) {
+            logging::Warning("Game.OnBallTouchItem > no free Item_Ball_Get marker");
+            return;
+        }
+        engine::Object& object = *marker->GetObject();
+        object.SetWorldPosition(at);
+        engine::Vec3 local = object.LocalPosition();
+        object.SetLocalPosition(engine::Vec3(local.x, local.y - 25.0f, 0.0f));
+        engine::Object* line = game.m_Item_Ball_Get_Line.Get();
+        marker->PlayAni(line != nullptr ? line->LocalPosition().y : local.y - 25.0f);
+        Ball* first = game.firstFallenBall.Get();
+        if (first != nullptr && line != nullptr) {
+            marker->FirstBallDown(first->GetObject()->WorldPosition().x, line->WorldPosition().y);
+        }
+        game.m_thisturn_useeffect4.emplace_back(marker);
+    }
+    // The volley's waiting-ball look and the gathering come with their own work; until then a
+    // landed ball is retired at once so that the turn goes on.
+    void ChangeWaitingBall_Scale() override {}
+    void OnBallTouchGround(Ball& ball) override {
+        ball.ChangeWaitDelete();
+        game.removedBalls.emplace_back(&ball);
+        ++game.touchgroundcount;
+    }
+    void OnBallArrivedAtTargetPosition(Ball& ball) override {
+        ball.ChangeWaitDelete();
+        game.removedBalls.emplace_back(&ball);
+    }
+
+    Game& Owner() const { return game; }
+
+private:
+    Game& game;
+    Values values;
+};
+
+// One flight per controller: its scratch lists stay grown from frame to frame.
+struct GameFlight {
+    explicit GameFlight(Game& game) : context(game), flight(context) {}
+    GameFlightContext context;
+    BallFlight flight;
+};
+
+GameFlight& FlightOf(Game& game) {
+    static std::unique_ptr<GameFlight> current;
+    if (current == nullptr || &current->context.Owner() != &game) current = std::make_unique<GameFlight>(game);
+    return *current;
+}
+
+}  // namespace
+
+void Game::BallsMoving(Ball* ball) {
+    if (ball == nullptr) return;
+    GameFlight& gameFlight = FlightOf(*this);
+    gameFlight.context.Refresh();
+    gameFlight.flight.Step(*ball);
+}

@@ -1,0 +1,249 @@
+// Game: construction, scene binding (OnCreate) and teardown.
+
+#include "play/Game.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/Brick.h"
+#include "board/Item.h"
+#include "board/Item_Get.h"
+#include "board/BrickMissilePlusManager.h"
+#include "board/NonVisualEffect.h"
+#include "board/NonVisualEffect_Effect_Item.h"
+#include "board/VisualEffect.h"
+#include "board/VisualEffect_Effect_Item.h"
+#include "core/Account.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "ball/Ball.h"
+#include "play/standins/Character.h"
+#include "play/standins/GameClearPanel.h"
+#include "play/standins/GamePausePanel.h"
+#include "play/standins/GameResultPanel.h"
+#include "play/standins/ShopPanel.h"
+
+namespace {
+
+// "Wall" and "Brick" are the physics layers the aim guide casts against.
+int LayerMaskOf(int layer) { return 1 << layer; }
+
+}  // namespace
+
+Game::Game() = default;
+Game::~Game() = default;
+
+engine::Object* Game::Bind(engine::Object* parent, std::string_view path) {
+    if (parent == nullptr) {
+        // The parent itself was missing and has been reported already.
+        bindingComplete = false;
+        return nullptr;
+    }
+    engine::Object* found = parent->Find(path);
+    if (found == nullptr) {
+        logging::Error("Game.OnCreate > missing scene object {0}/{1}", parent->Path(), path);
+        bindingComplete = false;
+    }
+    return found;
+}
+
+template <typename T>
+T* Game::BindComponent(engine::Object* parent, std::string_view path) {
+    engine::Object* found = Bind(parent, path);
+    if (found == nullptr) return nullptr;
+    T* component = found->GetComponent<T>();
+    if (component == nullptr) {
+        logging::Error("Game.OnCreate > {0} has no {1}", found->Path(), typeid(T).name());
+        bindingComplete = false;
+    }
+    return component;
+}
+
+namespace {
+
+template <typename T>
+T* ComponentOn(engine::Object* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void Game::OnCreate() {
+    instance = this;
+    bindingComplete = true;
+
+    // The UI root fits itself to the screen once on its next frame; the black cover stays up until
+    // the start fade.
+    if (ui::UIRoot* root = m_uiroot.Get()) root->m_check_UpdateScale = true;
+    if (engine::Object* cover = m_screen.Get()) cover->SetActive(true);
+    if (ui::TweenAlpha* fade = m_screen_ta.Get()) fade->SetEnabled(false);
+    m_ingamestart = true;
+
+    // Half the screen height in UI units when the width is 720 units.
+    const engine::Engine& world = engine::Engine::Current();
+    const float screenWidth = static_cast<float>(world.ScreenWidth());
+    const float screenHeight = static_cast<float>(world.ScreenHeight());
+    change_maxY = std::floor(720.0f / screenWidth * screenHeight * 0.5f);
+    movetick_y = 78.0f / change_maxY;
+
+    engine::Object* self = GetObject();
+    gamePausePanel = BindComponent<GamePausePanel>(self, "Panel_GamePause");
+    gamePanel = Bind(self, "Panel_Game");
+    _anchor_center = Bind(gamePanel.Get(), "Anchor_Center");
+    engine::Object* center = _anchor_center.Get();
+    board = Bind(center, "Board");
+    engine::Object* boardNode = board.Get();
+    ballContainer = Bind(boardNode, "BallContainer");
+    brickBoardCover = BindComponent<ui::Sprite>(boardNode, "BrickBoard");
+    m_coverani_board = ComponentOn<ui::TweenAlpha>(brickBoardCover ? brickBoardCover->GetObject() : nullptr);
+    brickBoard = Bind(boardNode, "BrickBoard/BrickBoard");
+    brickContainer = Bind(brickBoard.Get(), "BrickContainer");
+    itemContainer = Bind(brickBoard.Get(), "ItemContainer");
+    wallBoardCover = BindComponent<ui::Sprite>(boardNode, "WallContainer");
+    m_coverani_wall = ComponentOn<ui::TweenAlpha>(wallBoardCover ? wallBoardCover->GetObject() : nullptr);
+    wallContainer = Bind(boardNode, "WallContainer/WallContainer");
+    WallsContainer = Bind(boardNode, "Wall");
+    noclickobj = Bind(boardNode, "noclick");
+    WarningPosition_9 = Bind(boardNode, "WarningPosition/brick_warning");
+    WarningPosition_11 = Bind(boardNode, "WarningPosition/brick_warning_11");
+
+    acceliconobj_up = Bind(center, "accelicon/acceliconobj");
+    acceliconobj_up_sprite = ComponentOn<ui::Sprite>(acceliconobj_up.Get());
+    acceliconobj_up_alpha = ComponentOn<ui::TweenAlpha>(acceliconobj_up.Get());
+    acceliconobj = Bind(center, "accelicon/acceliconobj/accelicon");
+    acceliconobj_sprite = ComponentOn<ui::Sprite>(acceliconobj.Get());
+    acceliconobj_alpha = ComponentOn<engine::Animation>(acceliconobj.Get());
+
+    warningline_tf = Bind(boardNode, "Warningline");
+    lastline_tf = Bind(boardNode, "Deadline");
+    ballcheckline_tf = Bind(boardNode, "BallCheckline");
+    blockstartline_9 = Bind(boardNode, "StartLine_9");
+    blockstartline_11 = Bind(boardNode, "StartLine_11");
+
+    if (engine::Object* figure = Bind(boardNode, "Character")) {
+        character = figure->AddComponent<Character>();
+        ballContainer_mgr = Bind(figure, "BallContainer_mgr");
+        weapon = Bind(figure, "Weapon");
+    }
+    muzzle = Bind(weapon.Get(), "Muzzle");
+    muzzleDot = Bind(muzzle.Get(), "Dot");
+    muzzleDotSprite = ComponentOn<ui::Sprite>(muzzleDot.Get());
+    muzzleDot2 = Bind(muzzle.Get(), "Dot2");
+    muzzleDot2Sprite = ComponentOn<ui::Sprite>(muzzleDot2.Get());
+    muzzle_refelct = Bind(muzzle.Get(), "refelct");
+
+    airplaneObj = Bind(boardNode, "airplane");
+    ballCountObj_R = Bind(boardNode, "airplane/airplaneobj/BallCount_R");
+    changeairplane_tweenalpha_R = ComponentOn<ui::TweenAlpha>(ballCountObj_R.Get());
+    ballCountObj_L = Bind(boardNode, "airplane/airplaneobj/BallCount_L");
+    changeairplane_tweenalpha_L = ComponentOn<ui::TweenAlpha>(ballCountObj_L.Get());
+    ballCountText_R = BindComponent<ui::Label>(boardNode, "airplane/airplaneobj/BallCount_R/Text_BallCount_R");
+    ballCountText_L = BindComponent<ui::Label>(boardNode, "airplane/airplaneobj/BallCount_L/Text_BallCount_L");
+
+    m_objtop = Bind(center, "Tops/TopsAni");
+    m_coverani_top = ComponentOn<engine::Animation>(m_objtop.Get());
+    m_objbottom = Bind(center, "Background/BackgroundAni");
+    m_coverani_bottom = ComponentOn<engine::Animation>(m_objbottom.Get());
+    m_objtop_panel = BindComponent<ui::Panel>(center, "Tops");
+    m_objbottom_panel = BindComponent<ui::Panel>(center, "Background/BackgroundAni/BackgroundPanel");
+    ModeNormal = Bind(center, "Tops/TopsAni/mode_normal");
+    Mode100ball = Bind(center, "Tops/TopsAni/mode_100ball");
+    ModeClassic = Bind(center, "Tops/TopsAni/mode_classic");
+    score_label_normal = BindComponent<ui::Label>(center, "Tops/TopsAni/mode_normal/Score/Label");
+    score_label_100ball = BindComponent<ui::Label>(center, "Tops/TopsAni/mode_100ball/Score/Label");
+    score_label_classic = BindComponent<ui::Label>(center, "Tops/TopsAni/mode_classic/Score/Label");
+    score_label_classic_best = BindComponent<ui::Label>(center, "Tops/TopsAni/mode_classic/stage/Label");
+    starsgroup = Bind(center, "Tops/TopsAni/mode_normal/Star");
+    star_GageInner = BindComponent<ui::Sprite>(starsgroup.Get(), "Gage");
+    StageName = BindComponent<ui::Label>(center, "Tops/TopsAni/mode_normal/stage/Label");
+    m_my_carat = BindComponent<ui::Label>(center, "Tops/TopsAni/carat/Label");
+    m_remain_linecount = Bind(center, "Tops/TopsAni/line_count");
+    m_remain_line = BindComponent<ui::Label>(center, "Tops/TopsAni/line_count/count");
+    m_Button_Shop_cover = Bind(center, "Tops/TopsAni/Button_Shop/cover");
+
+    btngroup1 = Bind(center, "Background/BackgroundAni/BackgroundPanel/Btn1");
+    btngroup1_tweenscale = ComponentOn<ui::TweenScale>(btngroup1.Get());
+    btngroup1_tweenalpha = ComponentOn<ui::TweenAlpha>(btngroup1.Get());
+    btngroup2 = Bind(center, "Background/BackgroundAni/BackgroundPanel/Btn2");
+    btngroup2_tweenscale = ComponentOn<ui::TweenScale>(btngroup2.Get());
+    btngroup2_tweenalpha = ComponentOn<ui::TweenAlpha>(btngroup2.Get());
+    engine::Object* bar1 = btngroup1.Get();
+    ballplusbtn = BindComponent<ui::Collider>(bar1, "btn_item_ballplus");
+    ballplustext = BindComponent<ui::Label>(bar1, "btn_item_ballplus/bg/number/Label");
+    ballplus_ruby = Bind(bar1, "btn_item_ballplus/bg/carat");
+    ballplus_cover = Bind(bar1, "btn_item_ballplus/bg/cover");
+    ballthunderbtn = BindComponent<ui::Collider>(bar1, "btn_item_damage");
+    ballthundertext = BindComponent<ui::Label>(bar1, "btn_item_damage/bg/number/Label");
+    ballthunder_ruby = Bind(bar1, "btn_item_damage/bg/carat");
+    ballthunder_cover = Bind(bar1, "btn_item_damage/bg/cover");
+    ballplus_ad = Bind(bar1, "btn_item_get");
+    ballplusbtn_ad = ComponentOn<ui::Collider>(ballplus_ad.Get());
+    ballplus_ani_cover = Bind(bar1, "btn_item_get/bg/cover");
+    ballplus_ani_ad = Bind(bar1, "btn_item_get/bg/ballplus_get");
+    linedestroy_btn = BindComponent<ui::Collider>(bar1, "btn_item_removeline");
+    linedestroy_cover = Bind(bar1, "btn_item_removeline/bg/cover");
+    linedestroy_carat_label = BindComponent<ui::Label>(bar1, "btn_item_removeline/bg/carat/Label");
+    linedestroy_linecount_sprite = BindComponent<ui::Sprite>(bar1, "btn_item_removeline/bg/fx/img_20");
+    linedestroy_linecount_ts = ComponentOn<ui::TweenScale>(bar1 ? bar1->Find("btn_item_removeline/bg/fx/img_20") : nullptr);
+    engine::Object* lineEffect = Bind(bar1, "btn_item_removeline/bg/fx/img_line");
+    linedestroy_linefx_ta = ComponentOn<ui::TweenAlpha>(lineEffect);
+    linedestroy_linefx_ts = ComponentOn<ui::TweenScale>(lineEffect);
+    boardbarangle = BindComponent<ui::Sprite>(bar1, "BarBtn/BarAngle");
+    if (boardbarangle) boardbarangle_fixed = boardbarangle->GetObject()->WorldPosition();
+    engine::Object* bar2 = btngroup2.Get();
+    ballreturnBtn = BindComponent<ui::Collider>(bar2, "BallReturn");
+    ballresetBtn = BindComponent<ui::Collider>(bar2, "BallReset");
+    ballresetBtn_scale = ComponentOn<ui::TweenScale>(Bind(bar2, "BallReset/Icon"));
+
+    m_warningobj = BindComponent<engine::Animation>(center, "Warning");
+    m_warningtxt = BindComponent<ui::Label>(center, "Warning/Sprite_Background/Label");
+
+    m_LastLine = Bind(boardNode, "LastLine");
+    m_LastLine1 = Bind(boardNode, "LastLine1");
+    m_LastLine2 = Bind(boardNode, "LastLine2");
+    m_PassLine = Bind(boardNode, "PassLine");
+    m_PassLine3 = Bind(boardNode, "PassLine3");
+    m_PassLine4 = Bind(boardNode, "PassLine4");
+    m_PassLine5 = Bind(boardNode, "PassLine5");
+    m_PassLine6 = Bind(boardNode, "PassLine6");
+    m_PassLine7 = Bind(boardNode, "PassLine7");
+    m_PassLine8 = Bind(boardNode, "PassLine8");
+    m_PassLine9 = Bind(boardNode, "PassLine9");
+    for (int column = 0; column < 9; ++column) {
+        m_savestart_pos_9_columns[column] = Bind(boardNode, "SaveStart_9/1_" + std::to_string(column + 1));
+    }
+    for (int row = 0; row < 11; ++row) {
+        m_savestart_pos_9_rows[row] = Bind(boardNode, "SaveStart_9/" + std::to_string(row + 1) + "_1");
+    }
+    for (int column = 0; column < 11; ++column) {
+        m_savestart_pos_11_columns[column] = Bind(boardNode, "SaveStart_11/1_" + std::to_string(column + 1));
+    }
+    for (int row = 0; row < 14; ++row) {
+        m_savestart_pos_11_rows[row] = Bind(boardNode, "SaveStart_11/" + std::to_string(row + 1) + "_1");
+    }
+    m_Item_Ball_Get_Line = Bind(boardNode, "Item_Ball_Get_Line");
+
+    if (engine::Object* container = brickContainer.Get()) brickPosition = container->WorldPosition();
+    if (engine::Object* marker = WarningPosition_9.Get()) marker->SetActive(false);
+    if (engine::Object* marker = WarningPosition_11.Get()) marker->SetActive(false);
+
+    muzzleCollisionLayerMask = LayerMaskOf(kWallLayer);
+    muzzleCollisionLayerMask2 = LayerMaskOf(kWallLayer);
+    muzzleCollisionLayerMask3 = LayerMaskOf(kBrickLayer);
+
+    if (engine::Object* weaponNode = weapon.Get()) weaponNode->SetActive(false);
+    muzzleDotScaleFactor = 2150.0f;
+    const float aspect = screenHeight / screenWidth;
+    if (aspect > 1.7777778f) muzzleDotScaleFactor = aspect * 2150.0f / 1.7777778f;
+
+    stars = {BindComponent<ui::Sprite>(starsgroup.Get(), "Star1"), BindComponent<ui::Sprite>(starsgroup.Get(), "Star2"),
+             BindComponent<ui::Sprite>(starsgroup.Get(), "Star3")};
+
+    _gamemode = Account::Instance()->GameMode();
+}
+
+void Game::OnTeardown() {
+    ReleaseObj();
+    // A newer controller may already have taken the field over; leave it alone then.
+    if (instance.Get() == this) instance.Reset();
+}

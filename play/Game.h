@@ -1,0 +1,576 @@
+#pragma once
+// Game: the controller of the game scene "Game". One lives on the scene's root node while the scene
+// is loaded and everything in play reaches it through Game::instance. It holds the whole state of a
+// game in progress: the state machine and turn loop, score and stars, boosters and item bar, the
+// stage-end machines, the board and its pieces, and the balls, the aim and the volley.
+//
+// One class split by concern over several sources:
+//   play/Game.cpp            construction, OnCreate (scene binding), OnTeardown
+//   play/Game_State.cpp      ChangeState
+//   play/Game_Frame.cpp      OnFrame, the frame step in its fixed order
+//   play/Game_Release.cpp    ReleaseObj, ReleaseObj_Effect
+//   play/Game_Pause.cpp      the pause button, the app pause and the panel draw-order switches
+//   play/Game_Layers.cpp     ChangeLayer (the walls' physics layer)
+//   play/Game_Board.cpp      CheckCreateBlockPos / _11 (placement on the board)
+//   ball/Game_BallStandIns.cpp, board/Game_BoardStandIns.cpp, play/Game_PlayStandIns.cpp:
+//                            temporary bodies of routines that later work replaces file by file.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Animation.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIRoot.h"
+#include "play/Cstartblockanditem.h"
+#include "play/PooledRef.h"
+#include "play/standins/MessageBox.h"
+
+class Ball;
+class Ball_HitE;
+class Brick;
+class BrickMissilePlusManager;
+class Character;
+class GameClearPanel;
+class GamePausePanel;
+class GameResultPanel;
+class Item;
+class Item_Get;
+class NonVisualEffect;
+class NonVisualEffect_Effect_Item;
+class ShopPanel;
+class VisualEffect;
+class VisualEffect_Effect_Item;
+
+// The volley sequencer's state.
+enum class GameFireType : int { None = 0, Ready = 1, Fire = 2, End = 3 };
+
+class Game : public engine::Component {
+public:
+    enum class State : int { None = 0, Ready = 1, Ready_Classic = 2, Control = 3, Waiting = 4, GameOver = 5, GameClear = 6 };
+
+    // The hundred-ball maps, by number 1..10 (stage ids "ball100_1" .. "ball100_10").
+    static constexpr std::array<std::string_view, 10> _100ballstagelist = {
+        "ball100_1", "ball100_2", "ball100_3", "ball100_4", "ball100_5",
+        "ball100_6", "ball100_7", "ball100_8", "ball100_9", "ball100_10"};
+
+    // The running controller; none between game scenes (cleared by the teardown of the controller
+    // it points to). Code outside the game checks that the active scene is "Game" first.
+    static inline engine::Ref<Game> instance;
+
+    // ---- Constants ----
+    static constexpr int BOARD_ROW_COUNT = 11;
+    static constexpr int BOARD_COLUMN_COUNT = 9;
+    static constexpr int BOARD_COLUMN_COUNT_BOMB = 17;
+    static constexpr int BOARD_MOVE_SPEED = 500;
+    static constexpr int START_ROW_COUNT = 1;
+    static constexpr int BRICK_WIDTH_9 = 78;
+    static constexpr int BRICK_HEIGHT_9 = 78;
+    static constexpr int BRICK_WIDTH_11 = 64;
+    static constexpr int BRICK_HEIGHT_11 = 64;
+    static constexpr int start_block_pos_9 = 230;
+    static constexpr int start_block_pos_11 = 230;
+    static constexpr int check_topline_0_9 = 42;
+    static constexpr int check_topline_1_9 = -36;
+    static constexpr int check_topline_2_9 = -114;
+    static constexpr int check_topline_3_9 = -192;
+    static constexpr int check_topline_4_9 = -270;
+    static constexpr int check_topline_5_9 = -348;
+    static constexpr int check_topline_6_9 = -426;
+    static constexpr int check_topline_7_9 = -504;
+    static constexpr int check_topline_0_11 = 8;
+    static constexpr int check_topline_1_11 = -56;
+    static constexpr int check_topline_2_11 = -120;
+    static constexpr int check_topline_3_11 = -184;
+    static constexpr int check_topline_4_11 = -248;
+    static constexpr int check_topline_5_11 = -312;
+    static constexpr int check_topline_6_11 = -376;
+    static constexpr int check_topline_7_11 = -440;
+    static constexpr float m_startblockanditem_firstdown = 0.5f;
+    static constexpr float m_startblockanditem_firstdown_dis_9 = 0.125f;
+    static constexpr float m_startblockanditem_firstdown_dis_11 = 0.15f;
+    static constexpr float m_blockdistance = 0.015f;
+    static constexpr float WEAPON_MUZZLE_ANGLE_LIMIT = 85.0f;
+    static constexpr float MAX_MUZZLE_DISTANCE = 3.0f;
+    static constexpr float ITEM_SPREAD_ANGLE = 60.0f;
+    static constexpr float BALL_WANDERING_CHECK_TIMEOUT = 4.0f;
+    static constexpr float muzzleDotSprite_width = 24.0f;
+    static constexpr float muzzleDotSprite_2_maxdis = 480.0f;
+    static constexpr int m_ballmaxcount1 = 100;
+    static constexpr int m_fireball_type_Max = 50;
+    static constexpr float BALL_RADIUS2 = 0.015625f;
+    static constexpr float ACHIEVEMENTS_CONDITION_CHECK_CYCLE = 0.5f;
+    static constexpr float CONNECTION_CHECK_CYCLE = 0.5f;
+
+    // Ball size classes 1..5 (the ball code's unit digit picks the class).
+    static constexpr float BALL_RADIUS_20 = 0.021875f;
+    static constexpr float BALL_RADIUS_24 = 0.025f;
+    static constexpr float BALL_RADIUS_28 = 0.028125f;
+    static constexpr float BALL_RADIUS_32 = 0.03125f;
+    static constexpr float BALL_RADIUS_36 = 0.034375f;
+    static constexpr float BALL_FIRE_CYCLE_20 = 0.09f;
+    static constexpr float BALL_FIRE_CYCLE_24 = 0.09f;
+    static constexpr float BALL_FIRE_CYCLE_28 = 0.09f;
+    static constexpr float BALL_FIRE_CYCLE_32 = 0.11f;
+    static constexpr float BALL_FIRE_CYCLE_36 = 0.12f;
+    static constexpr int m_size_1 = 24;
+    static constexpr int m_size_2 = 28;
+    static constexpr int m_size_3 = 32;
+    static constexpr int m_size_4 = 36;
+    static constexpr int m_size_5 = 40;
+    static constexpr int m_container_y1_diff = -12;
+    static constexpr int m_container_y2_diff = -14;
+    static constexpr int m_container_y3_diff = -16;
+    static constexpr int m_container_y4_diff = -18;
+    static constexpr int m_container_y5_diff = -20;
+    // The launcher's base height on the board.
+    static constexpr int m_container_y = -538;
+
+    // Physics layers of the board: the walls go on "Wall" at play start.
+    static constexpr int kWallLayer = 9;
+    static constexpr int kBrickLayer = 8;
+
+    // ---- Hooks ----
+    Game();
+    ~Game() override;
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnTeardown() override;
+
+    // ---- State machine and release ----
+    void ChangeState(State newState);
+    // Stops the state routine, gives every piece, ball and per-turn effect back to the pools and
+    // keeps the pools across the scene change. Safe to run twice.
+    void ReleaseObj();
+    void ReleaseObj_Effect();
+
+    // ---- Board (placement, walls) ----
+    // Lifts a newly created piece one cell at a time until no other piece stands on its cell and
+    // returns its final local position.
+    engine::Vec2 CheckCreateBlockPos(engine::Object* _brick, float _currentX, float _currentY);
+    engine::Vec2 CheckCreateBlockPos_11(engine::Object* _brick, float _currentX, float _currentY);
+    // The walls object, its children and grandchildren go on the wall layer.
+    void ChangeLayer();
+    // The lowest brick of the board, and the lowest or highest piece (none when the board is empty).
+    engine::Object* GetBlockChildFirst();
+    engine::Object* GetBlockChildFirst2(bool updown);
+    engine::Object* GetBlockChildFirst2(bool updown, bool checkactive);
+    // The visible band's warning sound, repeated while the warning shows; the grid row of the lowest
+    // bricks (-1 for none); the world y of a grid row's marker (0 for another row).
+    void PlayWarningSound();
+    int Check_LastLine_9();
+    int Check_LastLine_11();
+    float Get_Y_Value_9(int _request_ynum);
+    float Get_Y_Value_11(int _request_ynum);
+    // The per-turn flips of the turn-change bricks.
+    void TurnChangeAni();
+    // Brick pass: how many lines to pass, the pass itself, and the extra balls it carried below the
+    // deadline.
+    int DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, bool plusturn);
+    engine::Routine BrickPass(bool elevenColumns, int passcount);
+    void CollectPassedBalls();
+    // Fixed blocks: moving the pieces held on them for a line move, and giving them back after.
+    engine::Routine ChangeBlock_();
+    void ReturnHeldPieces();
+
+    // ---- Pause, panels (button bars and popups) ----
+    void OnClickPause();
+    void OnPauseResult(MessageBox::ResultType result);
+    void ChangePanelStopMode();
+    void ChangePanelGameMode();
+
+    // ---- Brick callbacks: score and stars, bomb blasts ----
+    void OnRovivOcore(Brick* brick);
+    void OnBrickDestroyRange(Brick* d_brick);
+    // After a hit that did not break the brick: its damage animation and hit particles.
+    void PlayDamageEffect(Brick* hitbrick, float changep_scale);
+
+    // ---- Routines of the states and of the frame step (bodies come with their own work) ----
+    engine::Routine ProcessReady_9();
+    engine::Routine ProcessReady_11();
+    engine::Routine ProcessReady_Classic();
+    engine::Routine ProcessControl();
+    engine::Routine ProcessWaiting();
+    engine::Routine BallReseting();
+    engine::Routine AccelEnd();
+    engine::Routine ChangeBtnPlay2();
+    engine::Routine BallBuyAni_AD();
+    void ProcessGameClear_New();
+    void ProcessGameOver_New();
+    void ProcessGameOver2_New();
+    // The start-row drop-in: capture the start rows, one step of the drop per frame, one piece's fall.
+    void Startblockanditem_Capture();
+    void Startblockanditem_Start_9();
+    void Startblockanditem_Start_11();
+    bool MovePos(engine::Object* moveobj, float beforepos_y, int blocktype);
+    void ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange);
+    void ChangeBasicBallCount(int state);
+    void ItemReseting(int type);
+    void Check_Finger_ReturnAni(bool changestate);
+    int RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff);
+    void UpdateUI();
+
+    // ---- Volley operations (ball flight and aiming) ----
+    void BallsMoving(Ball* ball);
+    void ProcessFire_1();
+    void ProcessFire_3();
+    bool NewProcessFireBall_1_1();
+    void NewProcessFire_2_2(int ballnumtype);
+    void CalCulateFireBallCount();
+    int GetNextFireBallType2();
+    void ChangeBallSize();
+    void ChangeWaitingBall();
+    void ChangeWaitingBall_All();
+    void ClearBallGroup();
+    void Initialize_Ball();
+    void OnBallTouchItem(Item* item);
+
+    // ---- Fields: singleton and state ----
+    State state = State::None;
+    engine::RoutineHandle stateCoroutine;
+    int _gamemode = 0;
+    int current_stage = 0;
+    int level = 0;
+    float gameSpeed = 0.0f;
+    float cumulativePlayTime = 0.0f;
+    float dragSensitivity = 0.0f;
+
+    // ---- Score and stars ----
+    int addscore = 0;
+    int currentscore = 0;
+    int currentturn_addscore = 0;
+    int first_star = 4000;
+    int second_star = 20000;
+    int starcount = 1;
+    engine::Ref<engine::Object> ModeNormal, Mode100ball, ModeClassic;
+    engine::Ref<ui::Label> score_label_normal, score_label_100ball, score_label_classic, score_label_classic_best;
+    engine::Ref<ui::Label> StageName;
+    engine::Ref<engine::Object> starsgroup;
+    std::array<engine::Ref<ui::Sprite>, 3> stars;
+    engine::Ref<ui::Sprite> star_GageInner;
+
+    // ---- Turn ball count ----
+    int basicBallCount = 0;
+    int m_startball = 0;
+    int before_ballcount = 0;
+    int arrivedballcount = 0;
+    int touchgroundcount = 0;
+    int playbonusballcount = 0;
+    int m_sum_playbonusballcount = 0;
+    int m_buyball_count = 0;
+    float m_passballcount = 0.0f;
+    int m_beforepassballcount = 0;
+    bool m_passballison = false;
+    int _ballpass = 0;
+    int m_addlastplusballcount = 0;
+    float m_destroylineballcount = 0.0f;
+    float ballcountspeed = 0.0f;
+    int _100ballstage = 0;
+    int _100ballcount = 0;
+    engine::Ref<engine::Object> ballCountObj_R, ballCountObj_L;
+    engine::Ref<ui::Label> ballCountText_R, ballCountText_L;
+    engine::Ref<ui::TweenAlpha> changeairplane_tweenalpha_R, changeairplane_tweenalpha_L;
+
+    // ---- Stage end and continue ----
+    bool isgameclear_playing = false;
+    int m_process_gameclear_state = 0;
+    float m_process_gameclear_time = 0.0f;
+    bool isgameover_playing = false;
+    int m_process_gameover_state = 0;
+    bool isgameover2_playing = false;
+    int m_process_gameover2_state = 0;
+    float m_process_gameover2_time = 0.0f;
+    MessageBox::ResultType m_process_gameover2_Result = MessageBox::ResultType::None;
+    int m_process_gameover2_count_start = 0;
+    int continue_count = 0;
+    bool continue_ad = true;
+    engine::Ref<GamePausePanel> gamePausePanel;
+    engine::Ref<GameResultPanel> gameResultPanel;
+    engine::Ref<GameClearPanel> gameClearPanel;
+    bool isgameResultPanelOn = false;
+    bool isgameClearPanelOn = false;
+
+    // ---- Boosters and item bar ----
+    bool isitem = false;
+    bool isballplus = false;
+    bool isballplus_changepanel = false;
+    bool isthunder = false;
+    bool islinedestroy = false;
+    bool islinedestroy_aniplay = false;
+    bool spenditem = false;
+    bool isadplayend_start_plusball = false;
+    int start_plusballcount = 0;
+    bool isresetclick = false;
+    bool isballreturn = false;
+    bool WarnNeedRuby_playon = false;
+    bool m_thisstage_adload = true;
+    bool m_thisstage_adload_buyball = false;
+    bool shopopen = false;
+    engine::Ref<::ShopPanel> ShopPanel;
+    engine::Ref<engine::Object> btngroup1, btngroup2;
+    engine::Ref<ui::TweenScale> btngroup1_tweenscale, btngroup2_tweenscale;
+    engine::Ref<ui::TweenAlpha> btngroup1_tweenalpha, btngroup2_tweenalpha;
+    bool ischangebtnplay_1to2 = false;
+    bool ischangebtnplay_2to1 = false;
+    engine::Ref<ui::Collider> ballplusbtn, ballthunderbtn, ballplusbtn_ad, linedestroy_btn, ballresetBtn, ballreturnBtn;
+    engine::Ref<ui::Label> ballplustext, ballthundertext;
+    engine::Ref<engine::Object> ballplus_ruby, ballthunder_ruby;
+    engine::Ref<engine::Object> ballplus_cover, ballthunder_cover, linedestroy_cover, ballplus_ani_cover;
+    engine::Ref<engine::Object> ballplus_ad, ballplus_ani_ad;
+    engine::Ref<ui::Label> linedestroy_carat_label;
+    engine::Ref<ui::Sprite> linedestroy_linecount_sprite;
+    engine::Ref<ui::TweenScale> linedestroy_linecount_ts;
+    engine::Ref<ui::TweenAlpha> linedestroy_linefx_ta;
+    engine::Ref<ui::TweenScale> linedestroy_linefx_ts;
+    engine::Ref<ui::TweenScale> ballresetBtn_scale;
+    engine::Ref<engine::Object> m_Button_Shop_cover;
+    engine::Ref<ui::Label> m_my_carat;
+
+    // ---- Layout and panels ----
+    engine::Ref<engine::Object> gamePanel, _anchor_center;
+    engine::Ref<engine::Object> m_objtop, m_objbottom;
+    engine::Ref<ui::Panel> m_objtop_panel, m_objbottom_panel;
+    engine::Ref<engine::Animation> m_coverani_top, m_coverani_bottom;
+    engine::Ref<ui::Sprite> brickBoardCover, wallBoardCover;
+    engine::Ref<ui::TweenAlpha> m_coverani_board, m_coverani_wall;
+    engine::Ref<engine::Animation> m_warningobj;
+    engine::Ref<ui::Label> m_warningtxt;
+    engine::Ref<engine::Object> m_remain_linecount;
+    engine::Ref<ui::Label> m_remain_line;
+    int temp_remain_line = 0;
+    engine::Ref<engine::Object> noclickobj;
+    engine::Ref<engine::Object> _airplanepanel, _temppanel;
+    engine::Ref<ui::UIRoot> m_uiroot;  // set by the scene
+    engine::Ref<engine::Camera> uiCamera;
+    float fX = 0.0f, fTemp = 0.0f, fY = 0.0f, fY_Reverse = 0.0f;
+    bool iswide = false;
+    int aosapi = 34;
+    float change_maxY = 0.0f;
+    float movetick_y = 0.0f;
+    engine::Ref<engine::Object> acceliconobj_up;
+    engine::Ref<ui::Sprite> acceliconobj_up_sprite;
+    engine::Ref<ui::TweenAlpha> acceliconobj_up_alpha;
+    engine::Ref<engine::Object> acceliconobj;
+    engine::Ref<ui::Sprite> acceliconobj_sprite;
+    engine::Ref<engine::Animation> acceliconobj_alpha;
+    float acceltime = 0.0f;
+    bool isaccel = false;
+    float acceltime_max = 1.0f;
+    bool isaccelboost = false;
+
+    // ---- Play start, video follow-ups and the black cover ----
+    engine::Ref<engine::Object> m_screen;        // set by the scene
+    engine::Ref<ui::TweenAlpha> m_screen_ta;     // set by the scene
+    bool m_ingamestart = false;
+    bool isstart = false;
+    float starttime = 0.0f;
+    int m_playstart_ani_state = 0;
+    float m_playstart_ani_time = 0.0f;
+    float m_playstart_ani_nexttime = 0.0f;
+    bool m_viewvideo_end = false;
+    bool m_viewvideo_true_pass = false;
+    float m_viewvideo_cooltime = 0.0f;
+    bool m_viewvideo_end_startad = false;
+    float m_viewvideo_startad_cooltime = 0.0f;
+
+    // ---- Tutorial hints ----
+    engine::Ref<engine::Object> tutorial_finger;
+    engine::Ref<engine::Animation> tutorial_finger_animator;
+    engine::Ref<engine::Object> _fingerobj_return;
+    bool _fingerobj_return_state = false;
+    float _fingerobj_return_starttime = 0.0f;
+    engine::Ref<engine::Object> _tutorialguide_obj;
+    // "Stage1" .. "Stage10": index 0 is _tutorialguide_stage1.
+    std::array<engine::Ref<engine::Object>, 10> _tutorialguide_stage;
+    engine::Ref<engine::Object> _turorialguild_line, _turorialguild_line_Angle;
+    engine::Ref<engine::Object> _tutorialguile_target, _tutorialguile_target_line;
+    bool _tutorialguile_state = false;
+
+    // ---- Per-turn effect lists ----
+    // Handles for one use: an entry whose piece went back to its pool (and maybe out again for
+    // something else) is skipped, never driven again.
+    std::vector<PooledRef<VisualEffect>> m_thisturn_useeffect;
+    std::vector<PooledRef<NonVisualEffect>> m_thisturn_useeffect2;
+    std::vector<PooledRef<BrickMissilePlusManager>> m_thisturn_useeffect3;
+    std::vector<PooledRef<Item_Get>> m_thisturn_useeffect4;
+    std::vector<PooledRef<VisualEffect_Effect_Item>> m_thisturn_useeffect5;
+    std::vector<PooledRef<NonVisualEffect_Effect_Item>> m_thisturn_useeffect6;
+
+    // ---- Board objects, markers and grids ----
+    engine::Ref<engine::Object> board;
+    engine::Ref<engine::Object> brickBoard, brickContainer, itemContainer, wallContainer, WallsContainer;
+    engine::Vec3 brickPosition;
+    engine::Ref<engine::Object> blockstartline_9, blockstartline_11;
+    engine::Ref<engine::Object> warningline_tf, lastline_tf, ballcheckline_tf;
+    engine::Ref<engine::Object> m_LastLine, m_LastLine1, m_LastLine2;
+    engine::Ref<engine::Object> m_PassLine, m_PassLine3, m_PassLine4, m_PassLine5, m_PassLine6, m_PassLine7,
+        m_PassLine8, m_PassLine9;
+    engine::Ref<engine::Object> WarningPosition_9, WarningPosition_11;
+    engine::Ref<engine::Object> m_Item_Ball_Get_Line;
+    // Screen-grid markers. Columns: "SaveStart_9/1_1" .. "1_9" (index c is column c). Rows:
+    // "SaveStart_9/1_1", "2_1" .. "11_1" (index r is grid row r, row 0 at the top); the first
+    // entry of each is the same marker.
+    std::array<engine::Ref<engine::Object>, 9> m_savestart_pos_9_columns;
+    std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_9_rows;
+    std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_11_columns;
+    std::array<engine::Ref<engine::Object>, 14> m_savestart_pos_11_rows;
+    // Pieces by (column, row) as the last snapshot found them.
+    std::array<std::array<engine::Ref<engine::Object>, 11>, 9> m_screen_brick_array_9;
+    std::array<std::array<engine::Ref<engine::Object>, 14>, 11> m_screen_brick_array_11;
+
+    // ---- Stage build progress, brick pass, brick counters ----
+    bool start_stage = false;
+    int stage_lastcreateblockcount = 0;
+    int stage_maxcreateblockcount = 0;
+    int stage_nextcreateline = 0;
+    int blockcount = 0;
+    int blockhpcount = 0;
+    int before_blockcount = 0;
+    int before_blockhpcount = 0;
+    int screenblockcount = 0;
+    int turncount = 0;
+    int linedestroy_tocreateline = 0;
+    bool m_onoff_start = false;
+    int newBLOCK_1 = 0, newBLOCK_2 = 0, newBLOCK_3 = 0, newBLOCK_4 = 0, newBLOCK_5 = 0, newBLOCK_6 = 0,
+        newBLOCK_7 = 0, newBLOCK_8 = 0;
+    float effect_XYAttack1_YPos = -0.05f;
+
+    // ---- Start-row drop-in ----
+    bool m_startblockanditem_start_check = false;
+    bool m_startblockanditem_start = false;
+    float m_startblockanditem_starttime = 0.0f;
+    bool m_startblockanditem_allaniend = false;
+    std::vector<Cstartblockanditem> m_startblockanditem_1, m_startblockanditem_2, m_startblockanditem_3,
+        m_startblockanditem_4, m_startblockanditem_5, m_startblockanditem_6, m_startblockanditem_7,
+        m_startblockanditem_8;
+
+    // ---- Ball size and collision values ----
+    float BALL_FIRE_CYCLE = 0.1f;
+    float BALL_SPEED = 0.042f;
+    float BALL_RADIUS = 0.02265625f;
+    int m_defaultballsize = 1;
+    float BALL_RADIUS_Check_Part0 = 0.01640625f;
+    float BALL_RADIUS_Check_Part1 = 0.01875f;
+    float BALL_RADIUS_Check_Part_N0_2 = 0.01640625f;
+    float BALL_RADIUS_Check_Part_N0_3 = 0.01640625f;
+    float BALL_RADIUS_Check_Part_N0_3_1 = 0.01640625f;
+    float BALL_RADIUS_Check_Part_N0_4 = 0.01640625f;
+    float BallGroupCheck_Range = 0.006f;
+    float BallGroupCheck_Range2 = 0.003f;
+    float BallGroupCheck_Range3 = 0.009f;
+    float maxbarangleX = 0.3f;
+    float BallGroupCheck_Range_20 = 0.0043f, BallGroupCheck_Range_24 = 0.0051f, BallGroupCheck_Range_28 = 0.006f,
+          BallGroupCheck_Range_32 = 0.0068f, BallGroupCheck_Range_36 = 0.0076f;
+    float BallGroupCheck_Range2_20 = 0.0021f, BallGroupCheck_Range2_24 = 0.0025f, BallGroupCheck_Range2_28 = 0.003f,
+          BallGroupCheck_Range2_32 = 0.0034f, BallGroupCheck_Range2_36 = 0.0038f;
+    float BallGroupCheck_Range3_20 = 0.0065f, BallGroupCheck_Range3_24 = 0.0077f, BallGroupCheck_Range3_28 = 0.009f,
+          BallGroupCheck_Range3_32 = 0.01f, BallGroupCheck_Range3_36 = 0.011f;
+    float BALL_RADIUS_Check_Part_N0_2_20 = 0.021875f, BALL_RADIUS_Check_Part_N0_2_24 = 0.02625f,
+          BALL_RADIUS_Check_Part_N0_2_28 = 0.030625f, BALL_RADIUS_Check_Part_N0_2_32 = 0.035f,
+          BALL_RADIUS_Check_Part_N0_2_36 = 0.039375f;
+    float BALL_RADIUS_Check_Part_N0_3_20 = 0.024375f, BALL_RADIUS_Check_Part_N0_3_24 = 0.02925f,
+          BALL_RADIUS_Check_Part_N0_3_28 = 0.034125f, BALL_RADIUS_Check_Part_N0_3_32 = 0.039f,
+          BALL_RADIUS_Check_Part_N0_3_36 = 0.043875f;
+    float BALL_RADIUS_Check_Part_N0_3_1_20 = 0.0065625f, BALL_RADIUS_Check_Part_N0_3_1_24 = 0.007875f,
+          BALL_RADIUS_Check_Part_N0_3_1_28 = 0.0091875f, BALL_RADIUS_Check_Part_N0_3_1_32 = 0.0105f,
+          BALL_RADIUS_Check_Part_N0_3_1_36 = 0.0118125f;
+    float BALL_RADIUS_Check_Part_N0_4_20 = 0.028125f, BALL_RADIUS_Check_Part_N0_4_24 = 0.03375f,
+          BALL_RADIUS_Check_Part_N0_4_28 = 0.039375f, BALL_RADIUS_Check_Part_N0_4_32 = 0.045f,
+          BALL_RADIUS_Check_Part_N0_4_36 = 0.050625f;
+    float BALL_RADIUS_Check_Part0_20 = 0.01875f, BALL_RADIUS_Check_Part0_24 = 0.021875f,
+          BALL_RADIUS_Check_Part0_28 = 0.025f, BALL_RADIUS_Check_Part0_32 = 0.028125f,
+          BALL_RADIUS_Check_Part0_36 = 0.03125f;
+    float BALL_RADIUS_Check_Part1_20 = 0.0203125f, BALL_RADIUS_Check_Part1_24 = 0.0234375f,
+          BALL_RADIUS_Check_Part1_28 = 0.0265625f, BALL_RADIUS_Check_Part1_32 = 0.0296875f,
+          BALL_RADIUS_Check_Part1_36 = 0.0328125f;
+    engine::Vec3 _Velocity;
+    engine::Vec3 firstcheck_hitnormal;
+
+    // ---- Aim and guide, drag input, launcher and shooter objects ----
+    engine::Ref<Character> character;
+    engine::Ref<engine::Object> weapon, muzzle, muzzleDot, muzzleDot2, muzzle_refelct;
+    engine::Ref<ui::Sprite> muzzleDotSprite, muzzleDot2Sprite;
+    float muzzleDotScaleFactor = 0.0f;
+    int muzzleCollisionLayerMask = 0;
+    int muzzleCollisionLayerMask2 = 0;
+    int muzzleCollisionLayerMask3 = 0;
+    engine::Ref<engine::Object> ballContainer, ballContainer_mgr, airplaneObj;
+    engine::Ref<ui::Sprite> boardbarangle;
+    engine::Vec3 boardbarangle_fixed;
+    bool isDragging = false;
+    engine::Vec2 boardLeftBottom, boardRightTop, dragpositionLeftBottom, dragpositionRightTop;
+    float checkvalue_1f = 0.0f;
+    float movemax_1 = 328.0f;
+    float lastBrickTouchTime = 0.0f;
+
+    // ---- Balls in flight and the volley sequencer ----
+    engine::Ref<Ball> dummyBall, refelctBall, waitingBall, firstFallenBall;
+    std::vector<engine::Ref<Ball>> firedBalls, removedBalls, removedBalls2, clonedBalls;
+    std::vector<engine::Ref<Item>> touchedItems;
+    std::vector<std::shared_ptr<Ball_HitE>> BallHitEMgr, BallHitEMgr_Delete;
+    int BallHitEMgr_count = 0;
+    GameFireType _GameFireState = GameFireType::None;
+    bool firestartball_1 = false;
+    bool fireready_1 = false;
+    engine::Ref<Ball> fireready_ball_1;
+    int firecount = 0;
+    int firecount_1 = 0;
+    float firecooltime = 0.0f;
+    int fireballcount = 0;
+    int fireballcount_1 = 0;
+    int fireballcounttype = 0;
+    bool isballaccelon = false;
+    float downballcount = 101.0f;
+    engine::Vec3 before_firepos;
+    float before_firerot = 0.0f;
+    // Balls carried by each ball object of the volley, keys 1..50 (index 0 unused).
+    std::array<int, m_fireball_type_Max + 1> m_fireball_typeDic{};
+
+    // ---- Our own bookkeeping ----
+    // Set by ReleaseObj: a scene change has begun, so the frame step does no play work and the pause
+    // cannot open any more.
+    bool sceneReleased = false;
+
+private:
+    // The frame step's parts, in the order OnFrame runs them.
+    bool StepBackKey();
+    void StepStartDelay(float dt);
+    void StepAutomaticSpeedUp(float dt);
+    void StepBalanceLabels();
+    void StepBalls(float dt);
+    void StepBallHitMarks(float dt);
+    void StepVolleySequencer();
+    void StepPlayStart(float dt);
+    void StepItemButtons();
+    void StepBlackCover(float dt);
+    void StepRewardedPlusBall(float dt);
+    void StepSpeedUpHint(float dt);
+    void StepStartRowDropIn(float dt);
+    void StepStageEndMachines();
+    void StartVolley();
+    void OpenPausePanel(bool withSound);
+
+    // OnCreate's binding: finds `path` below `parent`, logs the missing path by name.
+    engine::Object* Bind(engine::Object* parent, std::string_view path);
+    template <typename T>
+    T* BindComponent(engine::Object* parent, std::string_view path);
+    bool bindingComplete = true;
+
+public:
+    // Whether OnCreate found every path it binds (a missing one is logged by name).
+    bool BindingComplete() const { return bindingComplete; }
+};

@@ -1,0 +1,294 @@
+// The game scene tree, top to bottom. Positions are in UI units (720 x 1280 design, 1/640 world unit
+// each under the UI root); the board's rows and markers come from BoardLayout.h.
+
+#include "play/GameScene.h"
+
+#include <string>
+
+#include "platform/colliders/BoxCollider2D.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIRoot.h"
+#include "play/BoardLayout.h"
+#include "play/Game.h"
+#include "play/standins/GamePausePanel.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+Object* Node(Object* parent, const char* name, Vec3 position = {}) {
+    Object* node = engine::CreateObject(name, parent);
+    node->SetLocalPosition(position);
+    return node;
+}
+
+ui::Sprite* SpriteNode(Object* parent, const char* name, const char* spriteName, float width, float height,
+                       Vec3 position = {}) {
+    ui::Sprite* sprite = Node(parent, name, position)->AddComponent<ui::Sprite>();
+    sprite->SetSpriteName(spriteName);
+    sprite->SetSize(width, height);
+    return sprite;
+}
+
+ui::Label* LabelNode(Object* parent, const char* name, const char* text, int fontSize, Vec3 position = {}) {
+    ui::Label* label = Node(parent, name, position)->AddComponent<ui::Label>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    return label;
+}
+
+// A button: its picture, its click area and what a click does.
+Object* ButtonNode(Object* parent, const char* name, const char* spriteName, float width, float height, Vec3 position,
+                   void (*onClick)(Game&) = nullptr) {
+    ui::Sprite* sprite = SpriteNode(parent, name, spriteName, width, height, position);
+    Object* button = sprite->GetObject();
+    button->AddComponent<ui::Collider>();
+    if (onClick != nullptr) {
+        button->AddComponent<ui::EventTrigger>()->onClick.push_back([onClick] {
+            if (Game* game = Game::instance.Get()) onClick(*game);
+        });
+    }
+    return button;
+}
+
+template <typename TweenT>
+TweenT* AddTween(Object* object) {
+    TweenT* tween = object->AddComponent<TweenT>();
+    tween->duration = 0.2f;
+    tween->SetEnabled(false);
+    return tween;
+}
+
+Object* Cover(Object* parent) {
+    Object* cover = SpriteNode(parent, "cover", "qelvo_ingame_btn_cover", 120, 120)->GetObject();
+    cover->SetActive(false);
+    return cover;
+}
+
+// An item-bar button: "bg" with the count label, the carat badge and the cover.
+Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x) {
+    Object* button = ButtonNode(bar, name, spriteName, 120, 120, {x, 0});
+    Object* background = Node(button, "bg");
+    LabelNode(Node(background, "number", {30, -30}), "Label", "", 24);
+    SpriteNode(background, "carat", "qelvo_ingame_carat", 40, 40, {0, -50});
+    Cover(background);
+    return button;
+}
+
+void BuildTopBar(Object* center) {
+    Object* tops = Node(center, "Tops", {0, 580});
+    tops->AddComponent<ui::Panel>()->SetDepth(10);
+    Object* topsAni = Node(tops, "TopsAni");
+    topsAni->AddComponent<engine::Animation>()->AddClip("tops_appear", 0.3f);
+
+    Object* normal = Node(topsAni, "mode_normal");
+    LabelNode(Node(normal, "Score", {0, -20}), "Label", "0", 36);
+    Object* star = Node(normal, "Star", {0, -60});
+    SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16);
+    SpriteNode(star, "Star1", "qelvo_ingame_star_off", 32, 32, {-102, 0});
+    SpriteNode(star, "Star2", "qelvo_ingame_star_off", 32, 32, {0, 0});
+    SpriteNode(star, "Star3", "qelvo_ingame_star_off", 32, 32, {102, 0});
+    LabelNode(Node(normal, "stage", {-250, 0}), "Label", "", 28);
+
+    Object* hundred = Node(topsAni, "mode_100ball");
+    LabelNode(Node(hundred, "Score", {0, -20}), "Label", "0", 36);
+    hundred->SetActive(false);
+
+    Object* classic = Node(topsAni, "mode_classic");
+    LabelNode(Node(classic, "Score", {0, -20}), "Label", "0", 36);
+    LabelNode(Node(classic, "stage", {-250, 0}), "Label", "", 28);
+    classic->SetActive(false);
+
+    LabelNode(Node(topsAni, "carat", {250, 0}), "Label", "0", 28);
+    Object* lineCount = Node(topsAni, "line_count", {250, -50});
+    LabelNode(lineCount, "count", "0", 24);
+    Object* shop = ButtonNode(topsAni, "Button_Shop", "qelvo_ingame_btn_shop", 80, 80, {320, 0});
+    Cover(shop);
+    ButtonNode(topsAni, "Button_Pause", "qelvo_ingame_btn_pause", 80, 80, {-320, 0},
+               [](Game& game) { game.OnClickPause(); });
+}
+
+void BuildButtonBars(Object* center) {
+    Object* background = Node(center, "Background");
+    Object* backgroundAni = Node(background, "BackgroundAni");
+    backgroundAni->AddComponent<engine::Animation>()->AddClip("background_appear", 0.3f);
+    Object* backgroundPanel = Node(backgroundAni, "BackgroundPanel", {0, -590});
+    backgroundPanel->AddComponent<ui::Panel>()->SetDepth(10);
+
+    // The item bar, shown while aiming.
+    Object* bar1 = Node(backgroundPanel, "Btn1");
+    AddTween<ui::TweenScale>(bar1);
+    AddTween<ui::TweenAlpha>(bar1);
+    ItemButton(bar1, "btn_item_ballplus", "qelvo_ingame_btn_ballplus", -240);
+    ItemButton(bar1, "btn_item_damage", "qelvo_ingame_btn_damage", -80);
+    Object* rewarded = ButtonNode(bar1, "btn_item_get", "qelvo_ingame_btn_ballplus_ad", 120, 120, {-160, 0});
+    Object* rewardedBackground = Node(rewarded, "bg");
+    Cover(rewardedBackground);
+    SpriteNode(rewardedBackground, "ballplus_get", "qelvo_ingame_btn_ballplus_get", 120, 120)->GetObject()->SetActive(false);
+    rewarded->SetActive(false);
+    Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", 120, 120, {80, 0});
+    Object* lineBackground = Node(lineDestroy, "bg");
+    Cover(lineBackground);
+    LabelNode(Node(lineBackground, "carat", {0, -50}), "Label", "100", 24);
+    Object* effects = Node(lineBackground, "fx");
+    AddTween<ui::TweenScale>(SpriteNode(effects, "img_20", "qelvo_ingames_line_remove_20", 60, 30)->GetObject());
+    Object* lineEffect = SpriteNode(effects, "img_line", "qelvo_ingame_line_fx", 120, 20)->GetObject();
+    AddTween<ui::TweenAlpha>(lineEffect);
+    AddTween<ui::TweenScale>(lineEffect);
+    lineDestroy->SetActive(false);
+    SpriteNode(Node(bar1, "BarBtn", {240, 0}), "BarAngle", "qelvo_ingame_bar_angle", 120, 60);
+
+    // The in-flight bar, shown while the balls fly.
+    Object* bar2 = Node(backgroundPanel, "Btn2");
+    AddTween<ui::TweenScale>(bar2);
+    AddTween<ui::TweenAlpha>(bar2);
+    ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", 120, 120, {-120, 0});
+    Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", 120, 120, {120, 0});
+    AddTween<ui::TweenScale>(SpriteNode(reset, "Icon", "qelvo_ingame_ballreset_icon", 80, 80)->GetObject());
+    bar2->SetActive(false);
+}
+
+Object* Marker(Object* parent, const char* name, float x, float y) { return Node(parent, name, {x, y}); }
+
+void BuildGridMarkers(Object* boardNode, const char* name, int columns, int rows, float cell, float firstX, float topY) {
+    Object* grid = Node(boardNode, name, {board_layout::kContainerX, 0});
+    for (int column = 1; column <= columns; ++column) {
+        Marker(grid, ("1_" + std::to_string(column)).c_str(), firstX + (column - 1) * cell, topY);
+    }
+    for (int row = 2; row <= rows; ++row) Marker(grid, (std::to_string(row) + "_1").c_str(), firstX, topY - (row - 1) * cell);
+}
+
+Object* Wall(Object* walls, const char* name, Vec3 position, float width, float height) {
+    Object* wall = Node(walls, name, position);
+    wall->tag = "Wall";
+    wall->AddComponent<physics2d::BoxCollider2D>()->SetSize({width, height});
+    return wall;
+}
+
+void BuildBoard(Object* center) {
+    using namespace board_layout;
+    Object* boardNode = Node(center, "Board");
+
+    Object* balls = Node(boardNode, "BallContainer", {0, kLauncherY});
+    (void)balls;
+
+    // The moving board with its two containers, and the fixed blocks' board beside it; both start at
+    // the same place so one cell position means the same place in either.
+    ui::Sprite* brickCover = SpriteNode(boardNode, "BrickBoard", "qelvo_ingame_board", 704, 1100);
+    AddTween<ui::TweenAlpha>(brickCover->GetObject());
+    Object* brickBoard = Node(brickCover->GetObject(), "BrickBoard", {kContainerX, 0});
+    Node(brickBoard, "BrickContainer");
+    Node(brickBoard, "ItemContainer");
+    ui::Sprite* wallCover = SpriteNode(boardNode, "WallContainer", "qelvo_ingame_wallboard", 704, 1100);
+    AddTween<ui::TweenAlpha>(wallCover->GetObject());
+    Node(wallCover->GetObject(), "WallContainer", {kContainerX, 0});
+
+    Object* walls = Node(boardNode, "Wall");
+    Wall(walls, "Wall_Left", {-kWallHalfWidth - 10, 0}, 20, 1400);
+    Wall(walls, "Wall_Right", {kWallHalfWidth + 10, 0}, 20, 1400);
+    Wall(walls, "Wall_Top", {0, kWallTopY + 10}, 2 * kWallHalfWidth + 40, 20);
+    Wall(walls, "Wall_Bottom", {0, kWallBottomY - 10}, 2 * kWallHalfWidth + 40, 20);
+
+    Object* noClick = SpriteNode(boardNode, "noclick", "qelvo_blank", 720, 1280)->GetObject();
+    noClick->AddComponent<ui::Collider>();
+    noClick->SetActive(false);
+
+    Object* warnings = Node(boardNode, "WarningPosition");
+    SpriteNode(warnings, "brick_warning", "qelvo_ingame_warning_9", 702, 78, {0, kWarningY9});
+    SpriteNode(warnings, "brick_warning_11", "qelvo_ingame_warning_11", 704, 64, {0, kWarningY11});
+
+    for (const MarkerLine& line : kMarkerLines) Marker(boardNode, line.name, 0, line.y9);
+    BuildGridMarkers(boardNode, "SaveStart_9", kGridColumns9, kGridRows9, kCellSize9, kColumnX0_9, kGridTopY9);
+    BuildGridMarkers(boardNode, "SaveStart_11", kGridColumns11, kGridRows11, kCellSize11, kColumnX0_11, kGridTopY11);
+
+    // The launcher figure with its aim.
+    Object* figure = Node(boardNode, "Character", {0, kLauncherY});
+    Node(figure, "BallContainer_mgr");
+    Object* weapon = Node(figure, "Weapon");
+    Object* muzzle = Node(weapon, "Muzzle");
+    SpriteNode(muzzle, "Dot", "qelvo_ingame_aim_dot", 24, 24);
+    SpriteNode(muzzle, "Dot2", "qelvo_ingame_aim_dot", 24, 24);
+    Node(muzzle, "refelct");
+
+    Object* airplane = Node(boardNode, "airplane", {0, kLauncherY});
+    Object* airplaneObj = Node(airplane, "airplaneobj");
+    Object* countRight = SpriteNode(airplaneObj, "BallCount_R", "qelvo_ingame_ballcount", 80, 36, {70, -30})->GetObject();
+    AddTween<ui::TweenAlpha>(countRight);
+    LabelNode(countRight, "Text_BallCount_R", "X1", 24);
+    Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-70, -30})->GetObject();
+    AddTween<ui::TweenAlpha>(countLeft);
+    LabelNode(countLeft, "Text_BallCount_L", "X1", 24);
+}
+
+void BuildGamePanel(Object* root) {
+    Object* gamePanel = Node(root, "Panel_Game");
+    gamePanel->AddComponent<ui::Panel>();
+    Object* center = Node(gamePanel, "Anchor_Center");
+
+    BuildBoard(center);
+
+    Object* accel = Node(center, "accelicon", {300, -420});
+    Object* arrow = SpriteNode(accel, "acceliconobj", "qelvo_ingame_accel_arrow", 60, 60)->GetObject();
+    AddTween<ui::TweenAlpha>(arrow);
+    Object* icon = SpriteNode(arrow, "accelicon", "qelvo_ingame_accel", 60, 60)->GetObject();
+    icon->AddComponent<engine::Animation>()->AddClip("accelicon", 0.5f, [](Object& object, float time) {
+        if (auto* sprite = object.GetComponent<ui::Sprite>()) sprite->SetAlpha(time / 0.5f);
+    });
+    icon->SetActive(false);
+
+    BuildTopBar(center);
+    BuildButtonBars(center);
+
+    Object* warning = Node(center, "Warning");
+    warning->AddComponent<engine::Animation>()->AddClip("warning", 1.5f);
+    LabelNode(SpriteNode(warning, "Sprite_Background", "qelvo_popup_bg", 500, 120)->GetObject(), "Label", "", 28);
+    warning->SetActive(false);
+
+    Node(center, "Panel_airplane", {0, board_layout::kLauncherY});
+    Node(center, "Panel_temp");
+}
+
+}  // namespace
+
+void GameScene::Register() { engine::Scenes::Register(std::string(kName), [] { Build(); }); }
+
+engine::Object* GameScene::Build() {
+    // The UI camera: orthographic size 1 shows the 2 world units that the UI root's 1280 units fill.
+    Object* cameraNode = engine::CreateObject("UICamera");
+    cameraNode->tag = "MainCamera";
+    cameraNode->AddComponent<engine::Camera>()->orthographicSize = 1.0f;
+
+    Object* root = engine::CreateObject("UI Root");
+    ui::UIRoot* uiRoot = root->AddComponent<ui::UIRoot>();
+
+    Object* pausePanel = Node(root, "Panel_GamePause");
+    pausePanel->AddComponent<GamePausePanel>();
+    pausePanel->SetActive(false);
+
+    BuildGamePanel(root);
+
+    // The black cover, up until the start fade.
+    Object* screen = Node(root, "Screen");
+    screen->AddComponent<ui::Panel>()->SetDepth(100);
+    SpriteNode(screen, "Sprite_Screen", "qelvo_black", 720, 1280)->SetColor(engine::Color::Black());
+    ui::TweenAlpha* fade = screen->AddComponent<ui::TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->duration = 0.3f;
+
+    Game* game = root->AddComponent<Game>();
+    game->m_uiroot = uiRoot;
+    game->m_screen = screen;
+    game->m_screen_ta = fade;
+    return root;
+}

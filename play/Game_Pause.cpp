@@ -1,0 +1,42 @@
+// Game: the pause button, the app pause and the draw-order switch of the in-game panels.
+
+#include "core/Account.h"
+#include "core/TimeManager.h"
+#include "play/Game.h"
+#include "play/standins/GamePausePanel.h"
+#include "core/SoundManager.h"
+
+void Game::OpenPausePanel(bool withSound) {
+    // After the release for a scene change there is no game left to pause.
+    if (sceneReleased) return;
+    GamePausePanel* panel = gamePausePanel.Get();
+    if (panel == nullptr) return;
+    ChangePanelStopMode();
+    panel->Open(current_stage, _gamemode);
+    panel->SetCallback([this](MessageBox::ResultType result) { OnPauseResult(result); });
+    if (withSound) SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
+}
+
+void Game::OnClickPause() {
+    if (noclickobj && noclickobj->ActiveSelf()) return;
+    if (_gamemode != 2 && blockcount <= 0) return;
+    OpenPausePanel(true);
+}
+
+void Game::OnAppPause(bool paused) {
+    if (!paused) return;
+    if (Account::Instance()->m_ad_ShowInterstitial_ison || TimeManager::Instance()->IsPaused() || m_ingamestart) return;
+    if (isgameClearPanelOn || isgameResultPanelOn || shopopen) return;
+    if (_gamemode != 2 && blockcount <= 0) return;
+    OpenPausePanel(false);
+}
+
+void Game::ChangePanelStopMode() {
+    if (ui::Panel* top = m_objtop_panel.Get()) top->SetOverrideSorting(false);
+    if (ui::Panel* bottom = m_objbottom_panel.Get()) bottom->SetOverrideSorting(false);
+}
+
+void Game::ChangePanelGameMode() {
+    if (ui::Panel* top = m_objtop_panel.Get()) top->SetOverrideSorting(true);
+    if (ui::Panel* bottom = m_objbottom_panel.Get()) bottom->SetOverrideSorting(true);
+}

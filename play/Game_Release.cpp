@@ -1,0 +1,108 @@
+// Game: giving the board, the balls and the per-turn effects back to the pools when a game ends.
+
+#include <vector>
+
+#include "board/Brick.h"
+#include "board/BrickMissilePlusManager.h"
+#include "board/Item.h"
+#include "board/Item_Get.h"
+#include "board/NonVisualEffect.h"
+#include "board/NonVisualEffect_Effect_Item.h"
+#include "board/ObjectPoolManager.h"
+#include "board/ObjectPoolManager_Ball.h"
+#include "board/ObjectPoolManager_Effect.h"
+#include "board/ObjectPoolManager_Effect_Item.h"
+#include "board/VisualEffect.h"
+#include "board/VisualEffect_Effect_Item.h"
+#include "play/Game.h"
+#include "ball/Ball.h"
+
+namespace {
+
+// Releasing moves a child out of its container, so the children are collected first.
+template <typename T>
+std::vector<engine::Ref<T>> ChildrenWith(const engine::Ref<engine::Object>& container) {
+    std::vector<engine::Ref<T>> found;
+    engine::Object* parent = container.Get();
+    if (parent == nullptr) return found;
+    for (int index = 0; index < parent->ChildCount(); ++index) {
+        if (T* component = parent->Child(index)->GetComponent<T>()) found.emplace_back(component);
+    }
+    return found;
+}
+
+template <typename T>
+void DestroyEach(std::vector<PooledRef<T>>& list) {
+    // An entry whose piece already went back to its pool is skipped; the list starts afresh.
+    std::vector<PooledRef<T>> taken;
+    taken.swap(list);
+    for (PooledRef<T>& entry : taken) {
+        if (T* piece = entry.Get()) piece->Destroy();
+    }
+}
+
+// Given back and forgotten: a second release finds nothing to give back.
+void DestroyBall(engine::Ref<Ball>& ball) {
+    if (Ball* present = ball.Get()) present->Destroy2();
+    ball.Reset();
+}
+
+}  // namespace
+
+void Game::ReleaseObj() {
+    sceneReleased = true;
+    ChangeState(State::None);
+
+    for (engine::Ref<Item>& item : ChildrenWith<Item>(itemContainer)) {
+        if (item) item->Destroy2();
+    }
+    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(wallContainer)) {
+        if (brick) brick->Destroy2();
+    }
+    for (engine::Ref<Item>& item : ChildrenWith<Item>(wallContainer)) {
+        if (item) item->Destroy2();
+    }
+    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(brickContainer)) {
+        if (brick) brick->Destroy2();
+    }
+
+    DestroyBall(dummyBall);
+    DestroyBall(refelctBall);
+    DestroyBall(waitingBall);
+    DestroyBall(firstFallenBall);
+    for (engine::Ref<Ball>& ball : ChildrenWith<Ball>(ballContainer)) {
+        if (ball) ball->Destroy2();
+    }
+
+    // No volley survives the release: the frame step would otherwise still move, fire or count them.
+    _GameFireState = GameFireType::None;
+    firestartball_1 = false;
+    fireready_1 = false;
+    fireready_ball_1.Reset();
+    isaccel = false;
+    isballaccelon = false;
+    firedBalls.clear();
+    removedBalls.clear();
+    removedBalls2.clear();
+    clonedBalls.clear();
+    touchedItems.clear();
+    BallHitEMgr.clear();
+    BallHitEMgr_Delete.clear();
+    BallHitEMgr_count = 0;
+
+    ReleaseObj_Effect();
+
+    ObjectPoolManager::Instance()->ChangeParent();
+    ObjectPoolManager_Ball::Instance()->ChangeParent();
+    ObjectPoolManager_Effect::Instance()->ChangeParent();
+    ObjectPoolManager_Effect_Item::Instance()->ChangeParent();
+}
+
+void Game::ReleaseObj_Effect() {
+    DestroyEach(m_thisturn_useeffect);
+    DestroyEach(m_thisturn_useeffect2);
+    DestroyEach(m_thisturn_useeffect3);
+    DestroyEach(m_thisturn_useeffect4);
+    DestroyEach(m_thisturn_useeffect5);
+    DestroyEach(m_thisturn_useeffect6);
+}

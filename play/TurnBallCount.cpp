@@ -1,0 +1,78 @@
+#include "play/TurnBallCount.h"
+
+#include <array>
+#include <cmath>
+
+namespace turn_ball_count {
+
+namespace {
+
+struct StartBand {
+    int lastStage;
+    int balls;
+};
+
+// The first 40 stages start with more balls than the band after them.
+constexpr std::array<StartBand, 9> kStartBands = {{
+    {40, 60},
+    {180, 57},
+    {200, 63},
+    {400, 69},
+    {600, 80},
+    {880, 92},
+    {1060, 103},
+    {1240, 115},
+    {1420, 120},
+}};
+constexpr int kBallsAboveLastBand = 132;
+
+constexpr std::array<float, 6> kPassMultipliers11 = {2.8f, 3.22f, 3.64f, 4.06f, 4.48f, 4.9f};
+constexpr std::array<float, 4> kPassMultipliers9 = {2.8f, 3.5f, 4.2f, 4.9f};
+
+}  // namespace
+
+int StageStartBalls(int stagenum) {
+    for (const StartBand& band : kStartBands) {
+        if (stagenum <= band.lastStage) return band.balls;
+    }
+    return kBallsAboveLastBand;
+}
+
+std::optional<int> StartBalls(int gamemode, int stagenum) {
+    switch (gamemode) {
+        case kStageMode: return StageStartBalls(stagenum);
+        case kHundredBallMode: return 100;
+        case kClassicMode: return 1;
+        default: return std::nullopt;
+    }
+}
+
+int BoughtPlusBalls(int basicBallCount) { return 3 * basicBallCount; }
+int VideoPlusBalls(int basicBallCount) { return basicBallCount; }
+
+std::optional<float> PassMultiplier(bool elevenColumns, int passLines) {
+    const int index = passLines - 2;
+    if (index < 0) return std::nullopt;
+    if (elevenColumns) {
+        if (index >= static_cast<int>(kPassMultipliers11.size())) return std::nullopt;
+        return kPassMultipliers11[static_cast<std::size_t>(index)];
+    }
+    if (index >= static_cast<int>(kPassMultipliers9.size())) return std::nullopt;
+    return kPassMultipliers9[static_cast<std::size_t>(index)];
+}
+
+float PassBallCount(bool elevenColumns, int passLines, int baseCount) {
+    const std::optional<float> multiplier = PassMultiplier(elevenColumns, passLines);
+    const float base = static_cast<float>(baseCount);
+    if (!multiplier) return base;
+    const float product = *multiplier * base;
+    return product;
+}
+
+int VolleyBallCount(float lineDestroyBalls, float passBallCount, int boughtBalls) {
+    const float withBought = passBallCount + static_cast<float>(boughtBalls);
+    const float total = lineDestroyBalls + withBought;
+    return static_cast<int>(std::floor(total));
+}
+
+}  // namespace turn_ball_count

@@ -1,0 +1,318 @@
+#include "ball/BallFlight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tests/ball/BallBoard.h"
+
+namespace {
+
+using ball_testing::BallBoard;
+using ball_testing::kUnit;
+
+engine::Vec3 Unit(float x, float y) { return engine::Vec3(x, y, 0.0f).Normalized(); }
+
+void ExpectDirection(const Ball& ball, engine::Vec3 expected) {
+    EXPECT_NEAR(ball.Direction().x, expected.x, 1e-5f);
+    EXPECT_NEAR(ball.Direction().y, expected.y, 1e-5f);
+}
+
+TEST(BallFlight, FreeStepMovesOneStepAndClearsTheMemoryButNotTheLastContactNames) {
+    BallBoard field;
+    Ball* ball = field.AddBall(0.0f, 0.0f, Unit(0.6f, 0.8f));
+    ball->NewSetCollider(1, "Brick0(Clone)", 1.0f, 2.0f, {}, 0, 0, "Sprite", "Brick1(Clone)", {}, 0, 0);
+    engine::Vec3 d = ball->Direction();
+    field.flight.Step(*ball);
+    EXPECT_EQ(ball->GetObject()->WorldPosition(), engine::Vec3(0.042f * d.x, 0.042f * d.y, 0.0f));
+    EXPECT_EQ(ball->new_lastcollider_count, 0);
+    EXPECT_EQ(ball->new_lastcollider_name, "");
+    EXPECT_EQ(ball->new_lastcollider_name_diff, "Sprite");
+    EXPECT_EQ(ball->new_lastcollider_name_diff_2, "Brick1(Clone)");
+}
+
+TEST(BallFlight, SingleBounceOnEachWallAndBrickShape) {
+    struct Case {
+        const char* what;
+        std::function<void(BallBoard&)> build;
+        float x, y;  // board units
+        engine::Vec3 direction, expected;
+        const char* remembered;
+    };
+    auto walls = [](BallBoard& field) { field.AddWalls(-300.0f, 300.0f, 300.0f); };
+    auto brick = [](int shape) { return [shape](BallBoard& field) { field.AddBrick(shape, 0.0f, 100.0f); }; };
+    const Case cases[] = {
+        {"left wall", walls, -274.0f, 0.0f, Unit(-0.6f, 0.8f), Unit(0.6f, 0.8f), "Wall_Left"},
+        {"right wall", walls, 274.0f, 0.0f, Unit(0.6f, 0.8f), Unit(-0.6f, 0.8f), "Wall_Right"},
+        {"top wall", walls, 0.0f, 274.0f, Unit(0.6f, 0.8f), Unit(0.6f, -0.8f), "Wall_Top"},
+        {"square from below", brick(0), 0.0f, 42.0f, Unit(0.0f, 1.0f), Unit(0.0f, -1.0f), "Brick0(Clone)"},
+        {"square from below, slanted", brick(0), 0.0f, 42.0f, Unit(0.6f, 0.8f), Unit(0.6f, -0.8f), "Brick0(Clone)"},
+        {"square from its left", brick(0), -58.0f, 100.0f, Unit(1.0f, 0.0f), Unit(-1.0f, 0.0f), "Brick0(Clone)"},
+        {"triangle 1, its slope from above", brick(1), 0.0f, 130.0f, Unit(0.0f, -1.0f), Unit(1.0f, 0.0f), "Brick0(Clone)"},
+        {"triangle 3, its slope from below", brick(3), 0.0f, 70.0f, Unit(0.0f, 1.0f), Unit(-1.0f, 0.0f), "Brick0(Clone)"},
+        {"triangle 2, its slope from below", brick(2), 0.0f, 70.0f, Unit(0.0f, 1.0f), Unit(1.0f, 0.0f), "Brick0(Clone)"},
+        {"triangle 4, its slope from above", brick(4), 0.0f, 130.0f, Unit(0.0f, -1.0f), Unit(-1.0f, 0.0f), "Brick0(Clone)"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        BallBoard field;
+        row.build(field);
+        Ball* ball = field.AddBall(row.x * kUnit, row.y * kUnit, row.direction);
+        field.flight.Step(*ball);
+        ExpectDirection(*ball, row.expected);
+        EXPECT_EQ(ball->new_lastcollider_count, 1);
+        EXPECT_EQ(ball->new_lastcollider_name, row.remembered);
+        bool isWall = std::string(row.remembered).rfind("Wall", 0) == 0;
+        EXPECT_EQ(ball->new_lastcollider_name_diff, isWall ? "Sprite" : row.remembered);
+        EXPECT_EQ(field.context.lastTouch, isWall ? 10.0f : field.context.gameTime);
+    }
+}
+
+TEST(BallFlight, TwoBricksAtTheirSeamActAsOneFace) {
+    struct Case {
+        float x;  // board units: the ball's x below the seam at 0
+        bool merged;
+    };
+    for (Case row : {Case{0.0f, true}, Case{-10.0f, false}}) {
+        SCOPED_TRACE(row.x);
+        BallBoard field;
+        field.context.gameTime = 20.0f;
+        Brick* left = field.AddBrick(0, -32.0f, 100.0f, 10, "Brick0_left");
+        Brick* right = field.AddBrick(0, 32.0f, 100.0f, 10, "Brick0_right");
+        Ball* ball = field.AddBall(row.x * kUnit, 42.0f * kUnit, Unit(0.0f, 1.0f), BallState::Moving, 3);
+        field.flight.Step(*ball);
+        const CombineCast& record = field.flight.LastRecord();
+        EXPECT_EQ(record.use_combine_case, row.merged);
+        EXPECT_EQ(record.hitorder, row.merged ? 1 : 0);
+        EXPECT_EQ(record.newhitnormal, engine::Vec3(0.0f, -1.0f, 0.0f));
+        ExpectDirection(*ball, Unit(0.0f, -1.0f));
+        EXPECT_EQ(left->GetHP(), 7);
+        EXPECT_EQ(right->GetHP(), row.merged ? 7 : 10);
+        EXPECT_EQ(ball->new_lastcollider_count, row.merged ? 2 : 1);
+        if (row.merged) {
+            EXPECT_EQ(ball->new_lastcollider_name_2, "Brick0_right");
+        }
+    }
+}
+
+TEST(BallFlight, NearTiesGoToTheBrickWhoseCentreIsNearer) {
+    struct Case {
+        float lowerBy;  // board units the right brick hangs below the left one
+        const char* first;
+    };
+    // 0.5 board units is 0.0008 of distance: a near tie; 4 is 0.006: the cast's order stands.
+    for (Case row : {Case{0.5f, "Brick0_left"}, Case{4.0f, "Brick0_right"}}) {
+        SCOPED_TRACE(row.lowerBy);
+        BallBoard field;
+        Brick* right = field.AddBrick(0, 32.0f, 100.0f - row.lowerBy, 10, "Brick0_right");
+        Brick* left = field.AddBrick(0, -32.0f, 100.0f, 10, "Brick0_left");
+        Ball* ball = field.AddBall(-2.0f * kUnit, 30.0f * kUnit, Unit(0.0f, 1.0f));
+        field.flight.Step(*ball);
+        EXPECT_EQ(field.flight.LastRecord().name_1, row.first);
+        bool leftFirst = std::string(row.first) == "Brick0_left";
+        EXPECT_EQ(left->GetHP(), leftFirst ? 9 : 10);
+        EXPECT_EQ(right->GetHP(), leftFirst ? 10 : 9);
+    }
+}
+
+TEST(BallFlight, MemoryIgnoresOnlyTheSameNameAtExactlyTheSamePosition) {
+    struct Case {
+        const char* name;
+        float nudge;  // ulps added to the remembered x
+        bool ignored;
+    };
+    for (Case row : {Case{"Brick0(Clone)", 0, true}, Case{"Brick1(Clone)", 0, false}, Case{"Brick0(Clone)", 1, false}}) {
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.nudge));
+        BallBoard field;
+        Brick* brick = field.AddBrick(0, 0.0f, 100.0f);
+        engine::Vec3 at = brick->GetObject()->WorldPosition();
+        float x = row.nudge > 0 ? std::nextafter(at.x, 1.0f) : at.x;
+        Ball* ball = field.AddBall(0.0f, 42.0f * kUnit, Unit(0.0f, 1.0f));
+        ball->NewSetCollider(1, row.name, x, at.y, {}, 0, 0, {}, {}, {}, 0, 0);
+        field.flight.Step(*ball);
+        EXPECT_EQ(brick->GetHP(), row.ignored ? 10 : 9);
+        ExpectDirection(*ball, row.ignored ? Unit(0.0f, 1.0f) : Unit(0.0f, -1.0f));
+    }
+}
+
+TEST(BallFlight, HitAtTheBallsOwnCoordinatesIsBehindOnlyOnADiagonalFlight) {
+    for (engine::Vec3 direction : {Unit(0.6f, 0.8f), Unit(0.0f, 1.0f)}) {
+        SCOPED_TRACE(direction.x);
+        BallBoard field;
+        // The brick's bottom-left corner lies exactly on the ball's centre.
+        Brick* brick = field.AddBrick(0, 32.0f, 32.0f);
+        physics2d::Aabb bounds = physics2d::World::Bounds(*brick->_collider->Body());
+        Ball* ball = field.AddBall(bounds.min.x, bounds.min.y, direction);
+        field.flight.Step(*ball);
+        bool diagonal = direction.x != 0.0f;
+        EXPECT_EQ(brick->GetHP(), diagonal ? 10 : 9);
+    }
+}
+
+TEST(BallFlight, OverlappedBrickFarOffTheDirectionIsLeftBehind) {
+    struct Case {
+        float degrees;  // the direction turned away from the brick's centre
+        bool kept;
+    };
+    for (Case row : {Case{80.0f, true}, Case{-80.0f, true}, Case{80.0001f, false}, Case{-80.0001f, false}}) {
+        SCOPED_TRACE(row.degrees);
+        BallBoard field;
+        Brick* brick = field.AddBrick(0, 0.0f, 0.0f);
+        Ball* ball = field.AddBall(0.0f, -40.0f * kUnit, engine::RotateZ(engine::Vec3(0.0f, 1.0f, 0.0f), row.degrees));
+        field.flight.Step(*ball);
+        EXPECT_EQ(brick->GetHP(), row.kept ? 9 : 10);
+    }
+}
+
+TEST(BallFlight, UnknownCollidersAreWalkedPast) {
+    for (const char* tag : {"Untagged", "Item"}) {
+        SCOPED_TRACE(tag);
+        BallBoard field;
+        field.AddBare(tag, 0.0f, 60.0f, 200.0f, 4.0f);  // just in front of the brick
+        Brick* brick = field.AddBrick(0, 0.0f, 100.0f);
+        Ball* ball = field.AddBall(0.0f, 42.0f * kUnit, Unit(0.0f, 1.0f));
+        field.flight.Step(*ball);
+        EXPECT_EQ(brick->GetHP(), 9);
+        ExpectDirection(*ball, Unit(0.0f, -1.0f));
+    }
+}
+
+TEST(BallFlight, WallMetBeforeTwoBricksIsTheOneRemembered) {
+    BallBoard field;
+    field.AddWalls(-300.0f, 300.0f, 300.0f);
+    Brick* left = field.AddBrick(0, -220.0f, 337.0f, 10, "Brick0_left");
+    Brick* right = field.AddBrick(0, -156.0f, 337.0f, 10, "Brick0_right");
+    Ball* ball = field.AddBall(-200.0f * kUnit, 279.0f * kUnit, Unit(0.0f, 1.0f));
+    field.flight.Step(*ball);
+    EXPECT_EQ(field.flight.LastRecord().name_2, "Brick0_right");
+    EXPECT_EQ(field.flight.LastRecord().hitorder, 0);
+    EXPECT_EQ(ball->new_lastcollider_count, 1);
+    EXPECT_EQ(ball->new_lastcollider_name, "Wall_Top");
+    ExpectDirection(*ball, Unit(0.0f, -1.0f));
+    EXPECT_EQ(left->GetHP(), 10);
+    EXPECT_EQ(right->GetHP(), 10);
+}
+
+TEST(BallFlight, LineStrikeReachesSeventeenCellsAcrossAndElevenDown) {
+    for (float cell : {64.0f, 78.0f}) {
+        SCOPED_TRACE(cell);
+        BallBoard field;
+        field.context.geometry.cell = cell;
+        field.context.geometry.brickPosition = BallBoard::World(-5.0f * cell, 300.0f);
+        float start = -6.0f * cell;  // one cell left of the brick container
+        Brick* rowFirst = field.AddBrick(0, start + 1.0f, 0.0f);
+        Brick* rowLast = field.AddBrick(0, start + 16.5f * cell, 0.0f);
+        Brick* rowBeyond = field.AddBrick(0, start + 17.0f * cell + 40.0f, 0.0f);
+        Brick* columnLast = field.AddBrick(0, 0.0f, 300.0f - 10.5f * cell);
+        Brick* columnBeyond = field.AddBrick(0, 0.0f, 300.0f - 11.0f * cell - 40.0f);
+        Item* cross = field.AddItem(ItemType::HoriVerticalDamage, 0.0f, 0.0f);
+        Ball* ball = field.AddBall(0.0f, -30.0f * kUnit, Unit(0.0f, 1.0f), BallState::Moving, 3);
+        field.flight.Step(*ball);
+        EXPECT_EQ(rowFirst->GetHP(), 4);
+        EXPECT_EQ(rowLast->GetHP(), 4);
+        EXPECT_EQ(rowBeyond->GetHP(), 10);
+        EXPECT_EQ(columnLast->GetHP(), 4);
+        EXPECT_EQ(columnBeyond->GetHP(), 10);
+        ASSERT_EQ(field.context.touched.size(), 1u);
+        EXPECT_EQ(field.context.touched[0].Get(), cross);
+        EXPECT_EQ(field.context.damageEffects, 3);
+        EXPECT_EQ(field.context.screenBricks, 100);
+        EXPECT_EQ(field.context.lastTouch, 10.0f);
+    }
+}
+
+TEST(BallFlight, SpreadTurnsTheBallOncePerOverlap) {
+    BallBoard field;
+    Item* spread = field.AddItem(ItemType::Spread, 0.0f, 0.0f, 60.0f);
+    Ball* ball = field.AddBall(0.0f, -50.0f * kUnit, Unit(0.0f, 1.0f));
+    field.flight.Step(*ball);
+    float degrees = engine::Degrees(std::atan2(ball->Direction().y, ball->Direction().x));
+    EXPECT_GE(degrees, 29.999f);
+    EXPECT_LE(degrees, 149.001f);
+    EXPECT_EQ(ball->new_lastcollider_name, "Item_Spread(Clone)");
+    for (int step = 0; step < 2; ++step) field.flight.Step(*ball);
+    EXPECT_EQ(field.context.touched.size(), 1u);
+    ASSERT_EQ(ball->collidingItems.size(), 1u);
+    EXPECT_EQ(ball->collidingItems[0].Get(), spread);
+}
+
+TEST(BallFlight, WanderingBallIsTurnedDownAfterFourSecondsWithoutABrick) {
+    for (float quiet : {4.0f, 3.9f}) {
+        SCOPED_TRACE(quiet);
+        BallBoard field;
+        field.context.lastTouch = field.context.gameTime - quiet;
+        Ball* ball = field.AddBall(0.0f, 0.0f, Unit(1.0f, 0.05f));
+        engine::Vec3 before = ball->Direction();
+        field.flight.Step(*ball);
+        if (quiet >= 4.0f) {
+            EXPECT_EQ(ball->Direction().y, -0.1f);
+            EXPECT_NEAR(ball->Direction().Length(), 1.0f, 1e-6f);
+            EXPECT_GT(ball->Direction().x, 0.0f);
+        } else {
+            EXPECT_EQ(ball->Direction(), before);
+        }
+    }
+}
+
+TEST(BallFlight, ReleasesTheNextBallOnTheThirdStepOfEverySizeClass) {
+    for (int sizeClass = 1; sizeClass <= 5; ++sizeClass) {
+        SCOPED_TRACE(sizeClass);
+        BallBoard field;
+        field.context.values = ball_testing::ValuesOfClass(sizeClass);
+        Ball* ball = field.AddBall(0.0f, -0.5f, Unit(0.0f, 1.0f), BallState::Waiting);
+        ball->SetNewSpeed(0.042f, 0);
+        int steps = 0;
+        while (!field.context.fireStart && steps < 10) {
+            field.flight.Step(*ball);
+            ++steps;
+        }
+        EXPECT_EQ(steps, 3);
+        EXPECT_FALSE(ball->checknextball);
+        EXPECT_EQ(ball->State(), BallState::Moving);
+    }
+}
+
+TEST(BallFlight, LandingStopsOnTheFloorInsideTheStripAndReleasesTheNextBall) {
+    BallBoard field;
+    float floorY = field.container->WorldPosition().y;
+    Ball* ball = field.AddBall(0.7f, floorY + 0.01f, Unit(0.0f, -1.0f), BallState::Waiting);
+    ball->SetNewSpeed(0.042f, 0);
+    ball->SetState(BallState::Moving);
+    field.flight.Step(*ball);
+    EXPECT_EQ(ball->State(), BallState::Waiting);
+    EXPECT_EQ(ball->GetObject()->LocalPosition().y, 0.0f);
+    EXPECT_EQ(ball->GetObject()->WorldPosition().x, 0.5f);
+    EXPECT_TRUE(field.context.fireStart);
+    ASSERT_EQ(field.context.grounded.size(), 1u);
+    EXPECT_EQ(field.context.grounded[0], ball);
+}
+
+TEST(BallFlight, BrickMetBelowTheFloorNeitherDeflectsNorTakesDamage) {
+    BallBoard field;
+    float floorY = field.container->WorldPosition().y;
+    Brick* brick = field.AddBrick(0, 0.0f, ball_testing::kFloor - 60.0f);
+    Ball* ball = field.AddBall(0.0f, floorY - 0.001f, Unit(0.0f, -1.0f));
+    field.flight.Step(*ball);
+    EXPECT_EQ(brick->GetHP(), 10);
+    EXPECT_EQ(ball->State(), BallState::Waiting);
+    ExpectDirection(*ball, Unit(0.0f, -1.0f));
+}
+
+TEST(BallFlight, ReflectionThatCancelsOutStillLeavesTheBallMoving) {
+    struct Case {
+        engine::Vec3 reflection, first, expected;
+    };
+    const engine::Vec3 d(1.0f, 0.0f, 0.0f);
+    const Case cases[] = {
+        {{0.0f, 3.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
+        {{0.0f, 0.000001f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(BallFlight::LeavingDirection(row.reflection, row.first, d), row.expected);
+    }
+}
+
+}  // namespace
