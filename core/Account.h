@@ -18,11 +18,12 @@
 #include "core/DateTime.h"
 #include "core/MissionSource.h"
 #include "core/Singleton.h"
+#include "core/StageMapCache.h"
 #include "core/RankDataInfo2.h"
 #include "core/StageStar.h"
 
 class Save_Stage;
-class StateIn;
+
 class ResponseInputData_v62;
 class ResponseRankListData_v62;
 class ResponseReflashRankData_v62;
@@ -247,6 +248,12 @@ public:
     // The first entry of that stage, or nullptr (also while mapstars is none). Changes through the
     // pointer change the profile's entry.
     StageStar* GetMapStarData(int stagenum);
+
+    // The stage maps of this run (stage id "1".."12000" or "ball100_1".."ball100_10"), read from the
+    // packed stage files "map_9/<id>" or "map_11/<id>" (by m_ingame_create9) at most once per run.
+    StageReadOutcome ReadFile(const std::string& mapid);
+    const std::vector<StateIn>* GetMap(const std::string& mapid) const;
+    int GetMap_LineCount(const std::string& mapid) const;
     std::optional<std::vector<StageStar>>& GetMapStarDataAll() { return mapstars; }
 
     // ---- Operations ----

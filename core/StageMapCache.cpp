@@ -11,26 +11,36 @@ std::string StageMapCache::ResourcePath(const std::string& mapid, bool elevenCol
 
 StageReadOutcome StageMapCache::ReadFile(const std::string& mapid, bool elevenColumnFamily) {
     if (m_stagedic.contains(mapid)) return StageReadOutcome::AlreadyRead;
+    StageReadOutcome outcome;
+    std::optional<StageFileParse> parse = Load(loader, mapid, elevenColumnFamily, outcome);
+    if (!parse) return outcome;
+    m_stagedic.emplace(mapid, std::move(parse->cells));
+    m_stageline[mapid] = parse->lineCount;
+    return outcome;
+}
 
+std::optional<StageFileParse> StageMapCache::Load(const TextResourceLoader& loader, const std::string& mapid,
+                                                  bool elevenColumnFamily, StageReadOutcome& outcome) {
     const std::string path = ResourcePath(mapid, elevenColumnFamily);
     const auto text = loader ? loader(path) : std::nullopt;
     if (!text) {
         logging::Warning("Stage file {0} not found: stage {1} is not available yet", path, mapid);
-        return StageReadOutcome::NotFound;
+        outcome = StageReadOutcome::NotFound;
+        return std::nullopt;
     }
 
     StageFileParse parse = StageFile::Parse(*text);
     if (!parse.succeeded) {
         logging::Error("Stage file {0} refused at line {1}: {2}", path, parse.error.lineNumber, parse.error.reason);
-        return StageReadOutcome::Refused;
+        outcome = StageReadOutcome::Refused;
+        return std::nullopt;
     }
     for (const auto& repair : parse.repairs) {
         logging::Warning("Stage file {0}: brick at column {1}, row {2} has {3} hit points; it gets 1", path,
                          repair.column, repair.row, repair.hitPointsRead);
     }
-    m_stagedic.emplace(mapid, std::move(parse.cells));
-    m_stageline[mapid] = parse.lineCount;
-    return StageReadOutcome::Read;
+    outcome = StageReadOutcome::Read;
+    return parse;
 }
 
 const std::vector<StateIn>* StageMapCache::GetMap(const std::string& mapid) const {

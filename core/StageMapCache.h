@@ -7,9 +7,11 @@
 // Stage files are the text resources "map_9/<id>" and "map_11/<id>", no extension.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/StageFile.h"
 #include "core/StateIn.h"
 #include "core/TextResourceLoader.h"
 
@@ -28,6 +30,11 @@ public:
     static std::string ResourcePath(const std::string& mapid, bool elevenColumnFamily);
 
     StageReadOutcome ReadFile(const std::string& mapid, bool elevenColumnFamily);
+
+    // Loads and parses one stage file, logging a missing or refused file and every repair: the parse
+    // when it succeeded (outcome Read), none otherwise (outcome NotFound or Refused).
+    static std::optional<StageFileParse> Load(const TextResourceLoader& loader, const std::string& mapid,
+                                              bool elevenColumnFamily, StageReadOutcome& outcome);
 
     // The cached cells of mapid (bottom row first), or none when it was never read successfully.
     const std::vector<StateIn>* GetMap(const std::string& mapid) const;

@@ -8,11 +8,13 @@
 #include <set>
 #include <string>
 
+#include "core/Account.h"
 #include "core/StageFile.h"
 #include "core/StageMapCache.h"
 #include "core/StageScore.h"
 #include "core/StageSummary.h"
 #include "core/TextResourceLoader.h"
+#include "platform/engine/Assets.h"
 
 namespace {
 
@@ -153,3 +155,25 @@ TEST(StageContent, GeneratedSummariesHoldAMatchingRowForEveryStageWithThresholds
 }
 
 }  // namespace
+
+// The profile reads the packed stage files through the engine's assets, by its board family flag.
+TEST(StageContent, ProfileReadsEachStageOnceFromItsFamilyFolder) {
+    const auto previousRoots = engine::Assets::Roots();
+    engine::Assets::SetRoots({QELVO_ASSETS_DIR});
+    Account account;
+
+    account.m_ingame_create9 = false;
+    EXPECT_EQ(account.ReadFile("1"), StageReadOutcome::Read);
+    account.m_ingame_create9 = true;
+    EXPECT_EQ(account.ReadFile("ball100_1"), StageReadOutcome::Read);
+    EXPECT_EQ(account.ReadFile("1"), StageReadOutcome::AlreadyRead);
+    EXPECT_EQ(account.ReadFile("99999"), StageReadOutcome::NotFound);
+
+    ASSERT_NE(account.GetMap("1"), nullptr);
+    EXPECT_GE(account.GetMap_LineCount("1"), 8);
+    EXPECT_EQ(account.GetMap("1")->front().brickpos_y, 0);  // bottom row first
+    EXPECT_NE(account.GetMap("ball100_1"), nullptr);
+    EXPECT_EQ(account.GetMap("99999"), nullptr);
+    EXPECT_EQ(account.GetMap_LineCount("99999"), 0);
+    engine::Assets::SetRoots(previousRoots);
+}
