@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/physics2d/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "tests/ball/BallBoard.h"
 
 namespace {

@@ -3,15 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "platform/engine/Engine.h"
 
 namespace {
-
-std::atomic<long long> allocationCount{0};
 
 class Spinner : public engine::Component {
 public:
@@ -46,12 +41,12 @@ struct World {
 void BM_Frame(benchmark::State& state) {
     World world;
     long long framesRun = 0;
-    long long before = allocationCount.load();
+    long long before = bench::AllocationCount();
     for (auto _ : state) {
         world.engine.Step(engine::Engine::kHeadlessFrameSeconds);
         ++framesRun;
     }
-    long long allocations = allocationCount.load() - before;
+    long long allocations = bench::AllocationCount() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(framesRun > 0 ? framesRun : 1));
     state.counters["components"] = 1000;
@@ -60,16 +55,3 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame);
 
 }  // namespace
-
-// Counting replacement of the global allocator. GCC flags free() inside a replaced operator delete
-// as a mismatch, which it is not here: operator new above allocates with malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/physics2d/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/colliders/CircleCollider2D.h"
 #include "platform/colliders/PolygonCollider2D.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/pools/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "board/ObjectPoolManager.h"
 #include "board/ObjectPoolManager_Ball.h"
 #include "board/PooledObject.h"

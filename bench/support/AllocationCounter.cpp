@@ -1,5 +1,5 @@
 // Replaces the global operator new in its own source so that no call site inlines it.
-#include "bench/pools/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>

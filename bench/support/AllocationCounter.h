@@ -1,0 +1,9 @@
+#pragma once
+// Counts every allocation through the global operator new of the benchmark program that links it
+// (per-frame and per-query paths aim at none once warm).
+
+namespace bench {
+
+long long AllocationCount();
+
+}  // namespace bench
