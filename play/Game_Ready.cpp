@@ -1,0 +1,398 @@
+// Game: the Ready phase of stage and hundred-ball modes, and the small operations of the turn's
+// ball count (start balls, a collected extra ball, bought balls), the launcher balls' refresh and
+// the remaining-lines counter.
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "ball/Ball.h"
+#include "board/Brick.h"
+#include "board/GameUnitFactory.h"
+#include "board/Item.h"
+#include "board/Item_Get.h"
+#include "core/Account.h"
+#include "core/TimeManager.h"
+#include "platform/engine/Time.h"
+#include "play/Game.h"
+#include "play/TurnBallCount.h"
+#include "play/standins/Character.h"
+
+namespace {
+
+constexpr int kStageMode = turn_ball_count::kStageMode;
+constexpr int kHundredBallMode = turn_ball_count::kHundredBallMode;
+
+std::vector<engine::Object*> ChildrenOf(const engine::Object* container) {
+    std::vector<engine::Object*> children;
+    if (container == nullptr) return children;
+    children.reserve(static_cast<std::size_t>(container->ChildCount()));
+    for (int index = 0; index < container->ChildCount(); ++index) children.push_back(container->Child(index));
+    return children;
+}
+
+float WorldY(const engine::Ref<engine::Object>& object) {
+    const engine::Object* node = object.Get();
+    return node != nullptr ? node->WorldPosition().y : 0.0f;
+}
+
+void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
+    if (ui::Label* widget = label.Get()) widget->SetText(text);
+}
+
+void SetShown(const engine::Ref<ui::Label>& label, bool shown) {
+    if (ui::Label* widget = label.Get()) widget->GetObject()->SetActive(shown);
+}
+
+template <typename T>
+void EnableComponent(const engine::Ref<T>& component, bool enabled) {
+    if (T* target = component.Get()) target->SetEnabled(enabled);
+}
+
+void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
+    if (engine::Object* node = object.Get()) {
+        const engine::Vec3 local = node->LocalPosition();
+        node->SetLocalPosition({x, local.y, local.z});
+    }
+}
+
+// The integer after the first character ("X60" reads 60); 0 when it does not read.
+int BadgeNumber(const std::string& text) {
+    if (text.size() < 2) return 0;
+    int value = 0;
+    const char* begin = text.data() + 1;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+bool BadgeShowsCount(const engine::Ref<ui::Label>& label) {
+    const ui::Label* widget = label.Get();
+    return widget != nullptr && widget->Text().find('X') != std::string::npos;
+}
+
+float LabelAlpha(const engine::Ref<ui::Label>& label) {
+    const ui::Label* widget = label.Get();
+    return widget != nullptr ? widget->Alpha() : 1.0f;
+}
+
+void RestartFade(const engine::Ref<ui::TweenAlpha>& fade) {
+    ui::TweenAlpha* tween = fade.Get();
+    if (tween == nullptr) return;
+    tween->from = 0.0f;
+    tween->to = 1.0f;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+// Fixed blocks that never need breaking: the indestructible kinds and the fixed turn bricks.
+bool LeftForClear(BrickType kind) {
+    const int code = ToInt(kind);
+    return (code >= 16 && code <= 21) || kind == BrickType::TurnChange_NM_Close;
+}
+
+}  // namespace
+
+// ---- Ball count ----
+
+void Game::ChangeBasicBallCount(int countState) {
+    switch (countState) {
+        case 1:
+            if (const std::optional<int> start =
+                    turn_ball_count::StartBalls(_gamemode, Account::Instance()->select_stagenum)) {
+                basicBallCount = *start;
+            }
+            break;
+        case 11:
+            ++m_sum_playbonusballcount;
+            ++m_addlastplusballcount;
+            break;
+        case 25:
+            m_beforepassballcount = before_ballcount;
+            m_buyball_count = turn_ball_count::BoughtPlusBalls(basicBallCount);
+            break;
+        case 26:
+            m_beforepassballcount = before_ballcount;
+            m_buyball_count = turn_ball_count::VideoPlusBalls(basicBallCount);
+            break;
+        default: break;
+    }
+}
+
+void Game::UpdateUI() {
+    const bool passPending = _ballpass > 0;
+    for (Ball* ball : {dummyBall.Get(), refelctBall.Get(), waitingBall.Get()}) {
+        if (ball != nullptr) ball->Initialize(BallType::Normal, 0.0f, -1, m_defaultballsize, 0, passPending, false);
+    }
+    if (Ball* waiting = waitingBall.Get()) waiting->GetObject()->SetLocalScale({0.0f, 0.0f, 0.0f});
+}
+
+void Game::Calculate_LineCount(bool plusorminus, int value, bool overdown) {
+    temp_remain_line += plusorminus ? value : -value;
+    if (temp_remain_line < 0 && overdown) {
+        SetLabel(m_remain_line, "[E75054]" + std::to_string(temp_remain_line));
+        return;
+    }
+    if (temp_remain_line < 0) temp_remain_line = 0;
+    SetLabel(m_remain_line, "[505AE7]" + std::to_string(temp_remain_line));
+}
+
+// ---- Ready phase ----
+
+engine::Routine Game::ProcessReady_9() { return ProcessReadyOfFamily(false); }
+engine::Routine Game::ProcessReady_11() { return ProcessReadyOfFamily(true); }
+
+void Game::CollectExtraBallItem(Item& item) {
+    m_addlastplusballcount = 0;
+    ChangeBasicBallCount(11);
+    basicBallCount += m_addlastplusballcount;
+    if (_gamemode == kStageMode) m_beforepassballcount += m_addlastplusballcount;
+    UpdateUI();
+    item.DesTroyAniOneFrame();
+    if (!item.PlayAni()) return;
+    item.ChangeAniPlay();
+    engine::Object* holder = ballContainer ? ballContainer->Parent() : nullptr;
+    const engine::Vec3 itemPosition = item.GetObject()->WorldPosition();
+    Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", itemPosition, true, holder);
+    // No free marker: the ball is counted all the same, only its flight is not shown.
+    if (marker == nullptr) return;
+    engine::Object* markerObject = marker->GetObject();
+    markerObject->SetWorldPosition(itemPosition);
+    const engine::Vec3 local = markerObject->LocalPosition();
+    markerObject->SetLocalPosition({local.x, local.y - 25.0f, 0.0f});
+    const engine::Object* line = m_Item_Ball_Get_Line.Get();
+    marker->PlayAni(line != nullptr ? line->LocalPosition().y : 0.0f);
+    marker->FirstBallDown(ballContainer ? ballContainer->WorldPosition().x : 0.0f, WorldY(m_Item_Ball_Get_Line));
+    m_thisturn_useeffect4.emplace_back(marker);
+}
+
+void Game::CollectItemsBelowLastLine(bool removeOtherKinds) {
+    const float lastLineY = WorldY(lastline_tf);
+    std::vector<Item*> removed;
+    for (engine::Object* child : ChildrenOf(itemContainer.Get())) {
+        if (child->WorldPosition().y >= lastLineY) continue;
+        Item* item = child->GetComponent<Item>();
+        if (item == nullptr) continue;
+        if (item->GetItemType() == ItemType::Ball) {
+            CollectExtraBallItem(*item);
+        } else if (removeOtherKinds) {
+            removed.push_back(item);
+        }
+    }
+    for (Item* item : removed) item->Destroy2();
+}
+
+bool Game::StageHasBricksToBreak() const {
+    if (const engine::Object* bricks = brickContainer.Get(); bricks != nullptr && bricks->ChildCount() > 0) return true;
+    for (const engine::Object* child : ChildrenOf(wallContainer.Get())) {
+        const Brick* brick = child->GetComponent<Brick>();
+        if (brick != nullptr && !LeftForClear(brick->brickType)) return true;
+    }
+    return false;
+}
+
+void Game::PutLauncherBack() {
+    if (Character* figure = character.Get()) figure->GetObject()->SetWorldPosition(before_firepos);
+    if (engine::Object* container = ballContainer.Get()) container->SetWorldPosition(before_firepos);
+    if (Ball* ball = dummyBall.Get()) {
+        ball->GetObject()->SetWorldPosition(before_firepos);
+        ball->GetObject()->SetWorldRotation(before_firerot);
+    }
+    basicBallCount = before_ballcount;
+
+    const int sizeClass = m_defaultballsize % 10;
+    const int colour = m_defaultballsize / 10;
+    if (sizeClass >= 1 && sizeClass <= 5 && colour >= 0 && colour <= 5) {
+        const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
+        for (Ball* ball : {dummyBall.Get(), refelctBall.Get()}) {
+            if (ball == nullptr) continue;
+            if (ui::Sprite* sprite = ball->m_sprite.Get()) sprite->SetSize(size, size);
+            ball->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
+    }
+    PlaceBadgesAtLauncher();
+}
+
+void Game::PlaceBadgesAtLauncher() {
+    const Character* figure = character.Get();
+    if (figure == nullptr) return;
+    const float x = figure->GetObject()->LocalPosition().x;
+    const bool rightSide = x < 250.0f;
+    SetShown(ballCountText_R, rightSide);
+    SetShown(ballCountText_L, !rightSide);
+    MoveToLocalX(ballCountObj_R, x);
+    MoveToLocalX(ballCountObj_L, x);
+}
+
+void Game::SettleTurnBookkeeping() {
+    if (isballplus) basicBallCount = m_passballison ? static_cast<int>(m_passballcount) : m_beforepassballcount;
+    m_buyball_count = 0;
+    if (playbonusballcount > 0) {
+        m_sum_playbonusballcount += playbonusballcount;
+        basicBallCount += playbonusballcount;
+        playbonusballcount = 0;
+    }
+    islinedestroy = false;
+    if (engine::Object* cover = linedestroy_cover.Get()) cover->SetActive(false);
+    EnableComponent(linedestroy_linecount_ts, true);
+    EnableComponent(linedestroy_linefx_ta, true);
+    EnableComponent(linedestroy_linefx_ts, true);
+    const char* badge = nullptr;
+    const char* price = nullptr;
+    if (start_plusballcount == 0) {
+        badge = "qelvo_ingames_line_remove_20";
+        price = "100";
+    } else if (start_plusballcount == 1) {
+        badge = "qelvo_ingames_line_remove_30";
+        price = "200";
+    }
+    if (badge != nullptr) {
+        if (ui::Sprite* sprite = linedestroy_linecount_sprite.Get()) sprite->SetSpriteName(badge);
+        SetLabel(linedestroy_carat_label, price);
+    }
+    m_destroylineballcount = 0.0f;
+}
+
+void Game::ApplyPassBonus(bool elevenColumns) {
+    if (!isballreturn) m_passballcount = static_cast<float>(basicBallCount);
+    if (_ballpass <= 0) return;
+    m_beforepassballcount = basicBallCount;
+    if (turn_ball_count::PassMultiplier(elevenColumns, _ballpass)) {
+        m_passballcount = turn_ball_count::PassBallCount(elevenColumns, _ballpass, basicBallCount);
+    }
+    _ballpass = 0;
+    m_passballison = true;
+}
+
+void Game::StartPlayerTurn() {
+    isresetclick = false;
+    if (m_buyball_count == 0) isballplus = false;
+    if (m_buyball_count > 0) isballplus = true;
+    isthunder = false;
+    EnableComponent(ballthunderbtn, true);
+    EnableComponent(ballplusbtn, true);
+    EnableComponent(ballplusbtn_ad, true);
+    touchgroundcount = 0;
+    acceltime = 0.0f;
+    isaccel = false;
+    isaccelboost = false;
+    arrivedballcount = 0;
+    playbonusballcount = 0;
+    StartRoutine(AccelEnd());
+    if (ui::TweenScale* pulse = ballresetBtn_scale.Get()) {
+        pulse->SetEnabled(false);
+        pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    if (Account::Instance()->_StreamBG_Accel != 10.0f && firedBalls.empty()) TimeManager::Instance()->AccelEnd();
+    ischangebtnplay_2to1 = false;
+    EnableComponent(ballresetBtn, true);
+    EnableComponent(ballreturnBtn, true);
+    const bool startSequenceRuns = m_playstart_ani_state != 0 || m_viewvideo_end;
+    if (!startSequenceRuns) {
+        if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(false);
+    }
+    if (_gamemode == kStageMode && _fingerobj_return_state) Check_Finger_ReturnAni(false);
+    screenblockcount = 0;
+    for (const engine::Object* child : ChildrenOf(brickContainer.Get())) {
+        if (child->ActiveInHierarchy()) ++screenblockcount;
+    }
+    ChangeState(State::Control);
+}
+
+engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
+    co_await engine::Wait::NextFrame();
+    co_await engine::Wait::Seconds(0.05f);
+    ChangePanelStopMode();
+
+    if (_gamemode == kStageMode) {
+        const int stagenum = Account::Instance()->select_stagenum;
+        if (stagenum >= 1) {
+            const std::string stageId = std::to_string(stagenum);
+            engine::RoutineHandle build =
+                StartRoutine(elevenColumns ? CreateStage_11(stageId, true, false) : CreateStage_9(stageId, true, false));
+            co_await build;
+        }
+        // A bonus turn lasts one volley; a cancelled turn replays it.
+        if (m_passballison) {
+            basicBallCount = m_beforepassballcount;
+            if (!isballreturn) m_passballison = false;
+        }
+        CollectItemsBelowLastLine(true);
+        const engine::Object* lowest = brickContainer && brickContainer->ChildCount() > 0 ? GetBlockChildFirst() : nullptr;
+        if (lowest != nullptr && lowest->WorldPosition().y < WorldY(lastline_tf)) {
+            ChangeState(State::GameOver);
+            co_return;
+        }
+        ChangeLayer();
+        if (!StageHasBricksToBreak() && !isthunder) {
+            ChangeState(State::GameClear);
+            co_return;
+        }
+    } else if (_gamemode == kHundredBallMode) {
+        if (_100ballstage >= 1 && _100ballstage <= static_cast<int>(_100ballstagelist.size())) {
+            const std::string mapId(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]);
+            engine::RoutineHandle build = StartRoutine(CreateStage_11(mapId, true, false));
+            co_await build;
+        }
+        CollectItemsBelowLastLine(false);
+        ChangeLayer();
+        // The first Ready phase leads to the one volley, the one after it ends the game.
+        if (_100ballcount != 1) {
+            ++_100ballcount;
+        } else if (!isballreturn) {
+            ChangeState(State::GameClear);
+            co_return;
+        }
+    }
+
+    save_current_blockstate();
+    if (_gamemode == kStageMode && !isballreturn && m_startblockanditem_start_check) Save_StageData(true);
+    if (_gamemode == kStageMode && !m_startblockanditem_start_check) Startblockanditem_Capture();
+
+    if (isballreturn) {
+        PutLauncherBack();
+        blockcount = before_blockcount;
+        blockhpcount = before_blockhpcount;
+    } else {
+        SettleTurnBookkeeping();
+    }
+    ApplyPassBonus(elevenColumns);
+    before_ballcount = basicBallCount;
+    if (Ball* ball = dummyBall.Get()) {
+        const engine::Vec3 position = ball->GetObject()->WorldPosition();
+        before_firepos = {position.x, position.y, 0.0f};
+        before_firerot = ball->GetObject()->WorldRotation();
+    }
+    basicBallCount = turn_ball_count::VolleyBallCount(m_destroylineballcount, m_passballcount, m_buyball_count);
+    CalCulateFireBallCount();
+    ChangeBallSize();
+    if (LabelAlpha(ballCountText_L) < 0.1f || LabelAlpha(ballCountText_R) < 0.1f) {
+        RestartFade(changeairplane_tweenalpha_R);
+        RestartFade(changeairplane_tweenalpha_L);
+    }
+    before_blockcount = blockcount;
+    before_blockhpcount = blockhpcount;
+    ballcountspeed = engine::Time::DeltaTime();
+    co_await engine::Wait::Seconds(0.3f);
+
+    // The badge counts up to the new volley in about a third of a second.
+    const int start = BadgeShowsCount(ballCountText_L) || BadgeShowsCount(ballCountText_R)
+                          ? BadgeNumber(ballCountText_L ? ballCountText_L->Text() : std::string())
+                          : 0;
+    if (m_playstart_ani_state == 0 && !m_viewvideo_end) {
+        co_await engine::Wait::NextFrame();
+        while (true) {
+            ballcountspeed += engine::Time::DeltaTime();
+            const float progress = std::clamp(ballcountspeed * 3.0f, 0.0f, 1.0f);
+            const int shown =
+                static_cast<int>(static_cast<float>(start) + static_cast<float>(basicBallCount - start) * progress);
+            const std::string text = "X" + std::to_string(shown == basicBallCount ? basicBallCount : shown);
+            SetLabel(ballCountText_R, text);
+            SetLabel(ballCountText_L, text);
+            if (shown == basicBallCount) break;
+            co_await engine::Wait::NextFrame();
+        }
+    }
+    StartPlayerTurn();
+}

@@ -1,0 +1,396 @@
+// Game: the start of the game scene. OnBegin lays the scene out for the screen, reads the play
+// settings, sets up the chosen mode and the header, prepares the launcher balls and the item bar,
+// and then starts a new game (Ready) or, in stage mode, rebuilds the stage kept to be continued
+// later and goes straight to aiming (Control).
+
+#include <algorithm>
+#include <string>
+
+#include "ball/Ball.h"
+#include "board/GameUnitFactory.h"
+#include "core/Account.h"
+#include "core/SaveData_Stage.h"
+#include "core/StageScore.h"
+#include "core/TimeManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/text/ArabicShaper.h"
+#include "play/Game.h"
+#include "play/ScoreAndStars.h"
+#include "play/TurnBallCount.h"
+#include "play/standins/AdMgr.h"
+#include "play/standins/Character.h"
+#include "play/standins/GamePausePanel.h"
+
+namespace {
+
+void SetActive(engine::Object* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+template <typename T>
+engine::Object* ObjectOf(const engine::Ref<T>& component) {
+    T* target = component.Get();
+    return target != nullptr ? target->GetObject() : nullptr;
+}
+
+void MoveToLocalX(engine::Object* object, float x) {
+    if (object == nullptr) return;
+    const engine::Vec3 local = object->LocalPosition();
+    object->SetLocalPosition({x, local.y, local.z});
+}
+
+void SetLocalY(const engine::Ref<engine::Object>& object, float y) {
+    if (engine::Object* node = object.Get()) node->SetLocalPosition({0.0f, y, 0.0f});
+}
+
+engine::Vec3 WorldOf(engine::Object* parent, std::string_view path) {
+    const engine::Object* node = parent != nullptr ? parent->Find(path) : nullptr;
+    return node != nullptr ? node->WorldPosition() : engine::Vec3{};
+}
+
+}  // namespace
+
+void Game::LayOutForScreen() {
+    const engine::Engine& world = engine::Engine::Current();
+    const float width = static_cast<float>(world.ScreenWidth());
+    const float height = static_cast<float>(world.ScreenHeight());
+    fX = width / 720.0f;
+    fTemp = fX * 1280.0f;
+    fY = height / fTemp;
+    fY_Reverse = fTemp / height;
+    // The desktop reports no safe area that differs from the screen, so only the banner moves it.
+    const bool adsOff = Account::Instance()->m_adfreebuy;
+    if (fY >= 1.0625f) {
+        if (!adsOff) {
+            if (engine::Object* anchor = _anchor_center.Get()) anchor->SetLocalPosition({0.0f, -50.0f, 0.0f});
+        }
+        iswide = true;
+    }
+    if (iswide && !adsOff) {
+        if (engine::Object* anchor = _anchor_center.Get()) anchor->SetLocalScale({1.0f, 0.93f, 1.0f});
+        fY *= 0.93f;
+        fY_Reverse /= 0.93f;
+    }
+    const engine::Vec3 boardScale{1.0f, fY_Reverse, 1.0f};
+    SetLocalScaleOf(ObjectOf(character), boardScale);
+    SetLocalScaleOf(ballContainer.Get(), boardScale);
+    SetLocalScaleOf(airplaneObj.Get(), boardScale);
+    movetick_y *= fY;
+    TimeManager::Instance()->AccelEnd();
+}
+
+void Game::SetLocalScaleOf(engine::Object* object, engine::Vec3 scale) {
+    if (object != nullptr) object->SetLocalScale(scale);
+}
+
+void Game::BindBoardNodesForPlay() {
+    engine::Object* boardNode = board.Get();
+    const engine::Vec3 left = WorldOf(boardNode, "Wall/Wall_Left");
+    const engine::Vec3 right = WorldOf(boardNode, "Wall/Wall_Right");
+    boardLeftBottom = {left.x, WorldOf(boardNode, "Wall/Wall_Bottom").y};
+    boardRightTop = {right.x, WorldOf(boardNode, "Wall/Wall_Top").y};
+    const engine::Vec3 dragLeftBottom = WorldOf(boardNode, "DragPosition_LB");
+    const engine::Vec3 dragRightTop = WorldOf(boardNode, "DragPosition_RT");
+    dragpositionLeftBottom = {dragLeftBottom.x, dragLeftBottom.y};
+    dragpositionRightTop = {dragRightTop.x, dragRightTop.y};
+    if (boardNode != nullptr) {
+        _tutorialguide_obj = boardNode->Find("TutorialGuide");
+        if (engine::Object* guide = _tutorialguide_obj.Get()) {
+            for (std::size_t index = 0; index < _tutorialguide_stage.size(); ++index) {
+                _tutorialguide_stage[index] = guide->Find("Stage" + std::to_string(index + 1));
+            }
+            _turorialguild_line = guide->Find("TargetLine");
+            _turorialguild_line_Angle = guide->Find("TargetLine/TargetLine_Angle");
+        }
+    }
+    SetLocalScaleOf(_turorialguild_line.Get(), {1.0f, fY_Reverse, 1.0f});
+    _airplanepanel = GetObject()->Find("Panel_Game/Anchor_Center/Panel_airplane");
+    _temppanel = GetObject()->Find("Panel_Game/Anchor_Center/Panel_temp");
+    if (engine::Object* container = brickContainer.Get()) brickPosition = container->WorldPosition();
+    checkvalue_1f = right.x * movemax_1 / 350.0f;
+}
+
+void Game::MoveLauncherToLocalX(float x) {
+    MoveToLocalX(ObjectOf(character), x);
+    MoveToLocalX(ballContainer.Get(), x);
+    MoveToLocalX(ballCountObj_R.Get(), x);
+    MoveToLocalX(ballCountObj_L.Get(), x);
+}
+
+void Game::MoveLinesToElevenColumnLayout() {
+    SetLocalY(lastline_tf, -490.0f);
+    SetLocalY(m_LastLine, -502.0f);
+    SetLocalY(m_LastLine1, -438.0f);
+    SetLocalY(m_LastLine2, -374.0f);
+    SetLocalY(m_PassLine, -56.0f);
+    SetLocalY(m_PassLine3, 8.0f);
+    SetLocalY(m_PassLine4, 72.0f);
+    SetLocalY(m_PassLine5, 136.0f);
+    SetLocalY(m_PassLine6, 200.0f);
+    SetLocalY(m_PassLine7, 264.0f);
+    SetLocalY(m_PassLine8, 328.0f);
+    SetLocalY(m_PassLine9, 392.0f);
+    if (change_maxY > 0.0f) movetick_y = 64.0f / change_maxY * fY;
+}
+
+void Game::SetUpMode() {
+    Account* account = Account::Instance();
+    ChangeBasicBallCount(1);
+    const std::string badge = "X" + std::to_string(basicBallCount);
+    if (ballCountText_R) ballCountText_R->SetText(badge);
+    if (ballCountText_L) ballCountText_L->SetText(badge);
+    const int stagenum = account->select_stagenum;
+    switch (_gamemode) {
+        case 0: {
+            account->m_ingame_create9 = stagenum % 2 == 0;
+            const std::string stageId = std::to_string(stagenum);
+            account->ReadFile(stageId);
+            SetActive(starsgroup.Get(), true);
+            const score_and_stars::Thresholds thresholds = score_and_stars::ParseThresholds(
+                stageScores != nullptr ? stageScores->GetScore(stagenum) : std::string(), stagenum);
+            first_star = thresholds.first;
+            second_star = thresholds.second;
+            SetActive(m_remain_linecount.Get(), true);
+            Calculate_LineCount(true, account->GetMap_LineCount(stageId), false);
+            Calculate_LineCount(false, account->m_ingame_create9 ? 8 : 7, false);
+            acceltime_max = 1.0f;
+            if (account->m_ingame_create9) MoveLinesToElevenColumnLayout();
+            break;
+        }
+        case 1:
+            account->m_ingame_create9 = true;
+            _100ballstage = engine::Random::R(1, 11);
+            account->ReadFile(std::string(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]));
+            _100ballcount = 0;
+            SetActive(starsgroup.Get(), false);
+            SetActive(m_remain_linecount.Get(), false);
+            acceltime_max = 1.0f;
+            break;
+        case 2:
+            account->m_ingame_create9 = false;
+            next_classicitem_line = engine::Random::R(4, 6);
+            SetActive(starsgroup.Get(), false);
+            SetActive(m_remain_linecount.Get(), false);
+            acceltime_max = 3.0f;
+            break;
+        default: break;
+    }
+}
+
+void Game::SetUpHeader() {
+    Account* account = Account::Instance();
+    const auto shaped = [&](const std::string& word) {
+        return account->m_LastLanguage == "AR" ? text::ArabicShaper::Shape(word) : word;
+    };
+    SetActive(ModeNormal.Get(), _gamemode == 0);
+    SetActive(Mode100ball.Get(), _gamemode == 1);
+    SetActive(ModeClassic.Get(), _gamemode == 2);
+    ui::Label* label = nullptr;
+    std::string word;
+    AchievementDailyType daily = AchievementDailyType::None;
+    switch (_gamemode) {
+        case 0:
+            label = score_label_normal.Get();
+            word = account->score_label_score_key;
+            daily = AchievementDailyType::StageStart;
+            break;
+        case 1:
+            label = score_label_100ball.Get();
+            word = account->score_label_score_key;
+            daily = AchievementDailyType::Ball100Start;
+            break;
+        case 2:
+            label = score_label_classic.Get();
+            word = account->score_label_level_key;
+            daily = AchievementDailyType::ClassicStart;
+            break;
+        default: return;
+    }
+    if (label != nullptr) {
+        label->SetText(shaped(word) + "  0");
+        label->SetFontSize(30);
+    }
+    account->UpdateAchievement(true, daily, AchievementType::None);
+}
+
+void Game::CreateLauncherBalls() {
+    GameUnitFactory* factory = GameUnitFactory::Instance();
+    const engine::Vec3 at = character ? character->GetObject()->WorldPosition() : engine::Vec3{};
+    dummyBall = factory->CreateBall_Dummy<Ball>(at, 0.0f, ballContainer_mgr.Get(), false, m_defaultballsize, 1);
+    refelctBall = factory->CreateBall_Refelct<Ball>(at, 0.0f, muzzle_refelct.Get(), false, m_defaultballsize, 1);
+    waitingBall = factory->CreateBall_Waiting<Ball>(at, 0.0f, ballContainer_mgr.Get(), false, m_defaultballsize, 1);
+    const std::pair<Ball*, bool> balls[] = {{dummyBall.Get(), false}, {refelctBall.Get(), false}, {waitingBall.Get(), true}};
+    for (const auto& [ball, isStartBall] : balls) {
+        if (ball == nullptr) continue;
+        ball->Initialize(BallType::Normal, 0.0f, -1, m_defaultballsize, 0, isStartBall, false);
+        ball->OnOff();
+    }
+}
+
+void Game::SetUpItemBar() {
+    const bool rewardedReady = AdMgr::Instance()->CheckRewardAD();
+    SetActive(ObjectOf(ballplusbtn), !rewardedReady);
+    SetActive(ObjectOf(ballthunderbtn), !rewardedReady);
+    SetActive(ballplus_ani_cover.Get(), !rewardedReady);
+    SetActive(ballplus_ad.Get(), rewardedReady);
+    SetActive(ballplus_ani_ad.Get(), rewardedReady);
+    SetActive(ObjectOf(linedestroy_btn),
+              rewardedReady && _gamemode == 0 && Account::Instance()->select_stagenum > 80);
+    m_thisstage_adload = rewardedReady;
+    m_thisstage_adload_buyball = false;
+    ItemReseting(7);
+    if (m_my_carat) m_my_carat->SetText(std::to_string(Account::Instance()->m_myqelvo));
+    SetActive(ObjectOf(ballCountText_L), false);
+    SetActive(ObjectOf(ballCountText_R), true);
+    if (changeairplane_tweenalpha_R) changeairplane_tweenalpha_R->SetEnabled(false);
+    if (changeairplane_tweenalpha_L) changeairplane_tweenalpha_L->SetEnabled(false);
+    if (brickBoardCover) brickBoardCover->SetAlpha(0.0f);
+    if (wallBoardCover) wallBoardCover->SetAlpha(0.0f);
+    screenblockcount = 0;
+}
+
+void Game::OnBegin() {
+    Account* account = Account::Instance();
+    account->m_clear_video = false;
+    LayOutForScreen();
+    BindBoardNodesForPlay();
+    Initialize_Ball();
+    BallHitEMgr.clear();
+    BallHitEMgr_Delete.clear();
+    BallHitEMgr_count = 0;
+    if (_gamemode == 1) MoveLauncherToLocalX(engine::Random::Rf(-200.0f, 200.0f));
+    CalCulateFireBallCount();
+    ChangeBallSize();
+
+    level = 0;
+    prefs::PreferenceStore& settings = prefs::Current();
+    cumulativePlayTime = settings.GetFloat("CumulativePlayTime", 0.0f);
+    gameSpeed = settings.GetFloat("GameSpeed", 1.0f);
+    dragSensitivity = settings.GetFloat("DragSensitivity", 1.0f);
+    SetUpMode();
+
+    account->_StreamBG_Accel = 10.0f;
+    if (Character* figure = character.Get()) figure->ChangeState(Character::State::Idle);
+    _GameFireState = GameFireType::None;
+    isballreturn = false;
+    addscore = 10;
+    currentscore = 0;
+    currentturn_addscore = 0;
+    if (ballplustext) ballplustext->SetText("X" + std::to_string(account->m_myplusballcount));
+    if (ballthundertext) ballthundertext->SetText("X" + std::to_string(account->m_mythunderballcount));
+    SetUpHeader();
+
+    for (const engine::Ref<ui::Sprite>& star : stars) SetActive(ObjectOf(star), false);
+    SetActive(ObjectOf(star_GageInner), false);
+    starcount = 0;
+    SetActive(noclickobj.Get(), false);
+    if (ui::TweenScale* pulse = ballresetBtn_scale.Get()) {
+        pulse->SetEnabled(false);
+        pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    SetActive(ballthunder_cover.Get(), false);
+    SetActive(ballplus_cover.Get(), false);
+    SetActive(btngroup1.Get(), true);
+    SetActive(btngroup2.Get(), false);
+    current_stage = 1;
+    start_stage = false;
+    fireballcount = 0;
+    fireballcounttype = 0;
+    firedBalls.clear();
+    removedBalls.clear();
+    removedBalls2.clear();
+    clonedBalls.clear();
+    touchedItems.clear();
+
+    CreateLauncherBalls();
+    isballplus = false;
+    isstart = true;
+    isthunder = false;
+    SetUpItemBar();
+
+    if (_gamemode != 0) {
+        if (gamePausePanel) gamePausePanel->PreSetting(current_stage, _gamemode);
+        ChangeState(State::Ready);
+        return;
+    }
+    const std::shared_ptr<Save_Stage> kept = account->m_loadstage_success ? account->m_loadstage_data : nullptr;
+    account->m_loadstage_success = false;
+    if (kept == nullptr) {
+        if (gamePausePanel) gamePausePanel->PreSetting(account->select_stagenum, 0);
+        ChangeState(State::Ready);
+        return;
+    }
+    RestoreKeptStage(*kept);
+}
+
+void Game::RestoreKeptStage(const Save_Stage& kept) {
+    const Account* account = Account::Instance();
+    const bool eleven = account->m_ingame_create9;
+    start_stage = true;
+    // The start rows were shown when the stage was first played: no drop-in, and every Ready phase
+    // writes the stage again.
+    m_startblockanditem_start_check = true;
+    if (StageName) StageName->SetText(account->score_label_stage_key + "  " + std::to_string(kept.stagenum));
+    current_stage = kept.stagenum;
+    currentscore = kept.stage_score;
+    UpdateScore(currentscore);
+    isballplus = kept.isballplus;
+    islinedestroy = kept.islinedestroy;
+    start_plusballcount = kept.start_plusballcount;
+    MoveLauncherToLocalX(kept.Dummy_X);
+
+    basicBallCount = kept.before_ballcount;
+    _ballpass = kept.ispassball;
+    m_passballcount = static_cast<float>(basicBallCount);
+    m_buyball_count = kept.m_buyball_count;
+    m_beforepassballcount = kept.m_beforepassballcount;
+    m_passballison = kept.m_passballison;
+    if (_ballpass >= 1) {
+        m_beforepassballcount = basicBallCount;
+        m_passballcount = turn_ball_count::PassBallCount(eleven, _ballpass, basicBallCount);
+        m_passballison = true;
+    } else if (kept.m_passballison) {
+        m_beforepassballcount = basicBallCount;
+        m_passballcount = kept.m_passballcount;
+    }
+    before_ballcount = kept.before_ballcount;
+    if (Ball* ball = dummyBall.Get()) {
+        const engine::Vec3 position = ball->GetObject()->WorldPosition();
+        before_firepos = {position.x, position.y, 0.0f};
+        before_firerot = ball->GetObject()->WorldRotation();
+    }
+    basicBallCount = turn_ball_count::VolleyBallCount(0.0f, m_passballcount, m_buyball_count);
+
+    Change_ContinueStageStart_Star();
+    Change_ContinueStageStart_Bottom();
+    CalCulateFireBallCount();
+    ChangeBallSize();
+    PlaceBadgesAtLauncher();
+    const std::string badge = "X" + std::to_string(basicBallCount);
+    if (ballCountText_R) ballCountText_R->SetText(badge);
+    if (ballCountText_L) ballCountText_L->SetText(badge);
+
+    stage_lastcreateblockcount = kept.stage_lastcreateblockcount;
+    stage_nextcreateline = kept.stage_nextcreateline;
+    stage_maxcreateblockcount = kept.stage_maxcreateblockcount;
+    if (engine::Object* moving = brickBoard.Get()) {
+        const engine::Vec3 local = moving->LocalPosition();
+        moving->SetLocalPosition({local.x, kept.BirckBoard_Y, local.z});
+    }
+    m_screen_brick_array_9 = {};
+    m_screen_brick_array_11 = {};
+    RestoreKeptPieces(kept);
+    Change_ContinueStageStart_TurnChange();
+
+    temp_remain_line = kept.temp_remain_line;
+    if (m_remain_line) m_remain_line->SetText("[5D8BFF]" + std::to_string(temp_remain_line));
+    blockcount = kept.remainblockcount;
+    before_blockcount = kept.before_blockcount;
+
+    RefreshWarning(true, false, false, true);
+    ChangeColorBlock(true, false, true, false);
+    save_current_blockstate();
+    if (gamePausePanel) gamePausePanel->PreSetting(current_stage, _gamemode);
+    ChangeState(State::Control);
+}

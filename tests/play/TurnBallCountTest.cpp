@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "play/TurnBallCount.h"
+
+namespace {
+
+using namespace turn_ball_count;
+
+TEST(TurnBallCountTest, StartBallsAtTheBandEdges) {
+    struct Row {
+        int stage;
+        int balls;
+    };
+    const Row rows[] = {{-5, 60},    {0, 60},     {1, 60},     {40, 60},     {41, 57},   {180, 57},
+                        {181, 63},   {200, 63},   {201, 69},   {400, 69},    {401, 80},  {600, 80},
+                        {601, 92},   {880, 92},   {881, 103},  {1060, 103},  {1061, 115}, {1240, 115},
+                        {1241, 120}, {1420, 120}, {1421, 132}, {12000, 132}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stage);
+        EXPECT_EQ(StageStartBalls(row.stage), row.balls);
+        EXPECT_EQ(StartBalls(kStageMode, row.stage), row.balls);
+    }
+}
+
+TEST(TurnBallCountTest, StartBallsByMode) {
+    EXPECT_EQ(StartBalls(kHundredBallMode, 1500), 100);
+    EXPECT_EQ(StartBalls(kClassicMode, 1500), 1);
+    EXPECT_EQ(StartBalls(3, 1), std::nullopt);
+    EXPECT_EQ(StartBalls(-1, 1), std::nullopt);
+}
+
+TEST(TurnBallCountTest, PlusBalls) {
+    EXPECT_EQ(BoughtPlusBalls(61), 183);
+    EXPECT_EQ(VideoPlusBalls(61), 61);
+}
+
+TEST(TurnBallCountTest, PassBonusInSinglePrecision) {
+    struct Row {
+        bool eleven;
+        int pass;
+        int base;
+        int volley;
+    };
+    const Row rows[] = {
+        {true, 2, 60, 168},  // 2.8 x 60
+        {false, 4, 60, 251}, // 4.2f x 60 is 251.99998, rounded down
+        {true, 4, 50, 182},  // 3.64 x 50
+        {true, 7, 10, 49},   // 4.9f x 10 = 48.999996
+        {false, 5, 10, 49},
+        {false, 6, 50, 50},  // beyond the 9-column range: no bonus
+        {true, 8, 50, 50},
+        {true, 1, 50, 50},
+        {true, 0, 50, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.eleven << " " << row.pass << " " << row.base);
+        EXPECT_EQ(VolleyBallCount(0.0f, PassBallCount(row.eleven, row.pass, row.base), 0), row.volley);
+    }
+    EXPECT_EQ(PassMultiplier(false, 6), std::nullopt);
+    EXPECT_EQ(PassMultiplier(true, 7), 4.9f);
+}
+
+TEST(TurnBallCountTest, VolleyAddsLineDestroyAndBoughtBalls) {
+    EXPECT_EQ(VolleyBallCount(0.0f, 60.0f, 180), 240);
+    EXPECT_EQ(VolleyBallCount(3.0f, PassBallCount(false, 4, 60), 0), 254);
+    EXPECT_EQ(VolleyBallCount(0.5f, 60.0f, 0), 60);
+}
+
+}  // namespace
