@@ -1,47 +1,12 @@
 #pragma once
-// ObjectPoolManager_Ball: The pool of the fired balls and the three launcher balls. An empty pool logs the pool warning
-// and yields none; DeleteObject drops the pool of one ball template (the player changed the ball).
-// A singleton kept across scene loads; the game's release before a scene change calls ChangeParent.
-//
-//   engine::Object* brick = ObjectPoolManager_Ball::Instance()->GetObject("Prefab/Unit/Brick", "Brick0", position, true, container);
-//   if (brick == nullptr) return;  // the pool had no free clone
-//   ObjectPoolManager_Ball::Instance()->ReleaseObject(brick);
+// ObjectPoolManager_Ball: the pool of the fired balls and the three launcher balls. An empty pool logs the pool
+// warning and yields none; DeleteObject drops the pool of one ball template (the player changed the ball).
 
-#include <string_view>
+#include "board/PoolManager.h"
 
-#include "board/ObjectPoolManagerBase.h"
-#include "core/Singleton.h"
-
-class ObjectPoolManager_Ball : public Singleton<ObjectPoolManager_Ball> {
+class ObjectPoolManager_Ball : public PoolManager<ObjectPoolManager_Ball, ObjectPoolManagerBase::Shortage::Warn> {
 public:
-    using ObjectPool = ObjectPoolManagerBase::ObjectPool;
-    static constexpr engine::Vec3 INITIAL_POSITION = ObjectPoolManagerBase::INITIAL_POSITION;
-
-    // The scene object of the component, as on every component.
-    using engine::Component::GetObject;
-
-    void OnCreate() override;
-
-    // Makes or enlarges the pool of "filePath/fileName" by `size` clones; false when the template is missing.
-    bool CreatePool(std::string_view filePath, std::string_view fileName, int size);
-    // A free clone, activated, under `parent_` (none: a root of the scene) at `position` (local when
-    // `pos_local`), with the template's rotation and scale; none when the pool cannot serve.
-    engine::Object* GetObject(std::string_view filePath, std::string_view fileName, engine::Vec3 position,
-                              bool pos_local, engine::Object* parent_);
-    // Parks a clone carrying PooledObject under this manager (its world position kept); destroys any
-    // other object. Giving back twice is harmless.
-    void ReleaseObject(engine::Object* instance);
-    // Back to a kept root, so that the parked clones survive the next scene load.
-    void ChangeParent();
     // Destroys every clone of the key that still exists, in use or not (except the launcher balls'
     // "(Instance)" names), and forgets the key; a key without a pool does nothing.
     void DeleteObject(std::string_view filePath, std::string_view fileName);
-
-    // The pool of a key, or none (tests and tools).
-    const ObjectPool* FindPool(std::string_view filePath, std::string_view fileName) {
-        return pools.FindPool(filePath, fileName);
-    }
-
-private:
-    ObjectPoolManagerBase pools{ObjectPoolManagerBase::Shortage::Warn};
 };

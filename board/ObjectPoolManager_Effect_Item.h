@@ -1,44 +1,8 @@
 #pragma once
-// ObjectPoolManager_Effect_Item: The pool of the line and bomb blasts and the brick-hit score effect. An empty pool logs the pool
-// warning and yields none.
-// A singleton kept across scene loads; the game's release before a scene change calls ChangeParent.
-//
-//   engine::Object* brick = ObjectPoolManager_Effect_Item::Instance()->GetObject("Prefab/Unit/Brick", "Brick0", position, true, container);
-//   if (brick == nullptr) return;  // the pool had no free clone
-//   ObjectPoolManager_Effect_Item::Instance()->ReleaseObject(brick);
+// ObjectPoolManager_Effect_Item: the pool of the line and bomb blasts and the brick-hit score effect. An empty
+// pool logs the pool warning and yields none.
 
-#include <string_view>
+#include "board/PoolManager.h"
 
-#include "board/ObjectPoolManagerBase.h"
-#include "core/Singleton.h"
-
-class ObjectPoolManager_Effect_Item : public Singleton<ObjectPoolManager_Effect_Item> {
-public:
-    using ObjectPool = ObjectPoolManagerBase::ObjectPool;
-    static constexpr engine::Vec3 INITIAL_POSITION = ObjectPoolManagerBase::INITIAL_POSITION;
-
-    // The scene object of the component, as on every component.
-    using engine::Component::GetObject;
-
-    void OnCreate() override;
-
-    // Makes or enlarges the pool of "filePath/fileName" by `size` clones; false when the template is missing.
-    bool CreatePool(std::string_view filePath, std::string_view fileName, int size);
-    // A free clone, activated, under `parent_` (none: a root of the scene) at `position` (local when
-    // `pos_local`), with the template's rotation and scale; none when the pool cannot serve.
-    engine::Object* GetObject(std::string_view filePath, std::string_view fileName, engine::Vec3 position,
-                              bool pos_local, engine::Object* parent_);
-    // Parks a clone carrying PooledObject under this manager (its world position kept); destroys any
-    // other object. Giving back twice is harmless.
-    void ReleaseObject(engine::Object* instance);
-    // Back to a kept root, so that the parked clones survive the next scene load.
-    void ChangeParent();
-
-    // The pool of a key, or none (tests and tools).
-    const ObjectPool* FindPool(std::string_view filePath, std::string_view fileName) {
-        return pools.FindPool(filePath, fileName);
-    }
-
-private:
-    ObjectPoolManagerBase pools{ObjectPoolManagerBase::Shortage::Warn};
-};
+class ObjectPoolManager_Effect_Item
+    : public PoolManager<ObjectPoolManager_Effect_Item, ObjectPoolManagerBase::Shortage::Warn> {};
