@@ -5,16 +5,6 @@
 #include "platform/engine/Routine.h"
 #include "play/Game.h"
 
-engine::Routine Game::ProcessReady_9() {
-    co_await engine::Wait::NextFrame();
-    ChangeState(State::Control);
-}
-
-engine::Routine Game::ProcessReady_11() {
-    co_await engine::Wait::NextFrame();
-    ChangeState(State::Control);
-}
-
 engine::Routine Game::ProcessReady_Classic() {
     co_await engine::Wait::NextFrame();
     ChangeState(State::Control);
