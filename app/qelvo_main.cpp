@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoScene.h"
+#include "core/Account.h"
 #include "core/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
@@ -33,6 +33,9 @@
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/DeviceScreen.h"
+#include "play/Game.h"
+#include "play/GameRun.h"
+#include "play/GameScene.h"
 
 namespace {
 
@@ -46,11 +49,10 @@ struct Options {
     bool seedGiven = false;
     std::string screenshotFile;
     std::string scriptFile;
-    int boardColumns = 9;
+    int stage = 1;
 };
 
 constexpr int kHeadlessDefaultFrames = 60;
-constexpr const char* kGameScene = "Game";
 
 std::string DefaultDataDirectory() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
@@ -115,8 +117,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame drawn");
     app.add_option("--script", options.scriptFile, "Scripted input (frame action x y per line)")
         ->check(CLI::ExistingFile);
-    app.add_option("--board", options.boardColumns, "Board family of the stand-in scene: 9 or 11 columns")
-        ->check(CLI::IsMember({9, 11}));
+    app.add_option("--stage", options.stage, "Stage to play (odd stages on 9 columns, even on 11)")
+        ->check(CLI::Range(1, 12000));
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = seedOption->count() > 0;
 
@@ -187,22 +189,26 @@ int main(int argc, char** argv) {
     }
     if (canvas != nullptr && canvas->IsWindow()) deviceFacilities.KeepScreenAwake(true);
 
-    // Kept managers that exist so far.
-    TimeManager::Instance();
-    app::RegisterDemoScenes();
-    std::string firstScene = app::DemoSceneName(options.boardColumns);
-    if (world.IsSceneRegistered(kGameScene)) firstScene = kGameScene;
-    engine::Scenes::LoadScene(firstScene);
-    logging::Info("qelvo > seed {0}, first scene {1}, {2}", options.seed, firstScene,
+    // What the start scene leaves for the game: templates, pools, kept managers, thresholds.
+    GameRun::Prepare();
+    GameScene::Register();
+    Account::Instance()->select_stagenum = options.stage;
+    engine::Scenes::LoadScene(std::string(GameScene::kName));
+    logging::Info("qelvo > seed {0}, stage {1}, {2}", options.seed, options.stage,
                   options.headless ? "headless" : "in a window");
 
     FrameTimer timer;
     for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
         const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
-        world.Step(delta);
-        sound->Advance(delta);
+        world.Step(delta);  // the sound manager advances the audio backend in its frame
         if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
         if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
+    }
+    if (const Game* game = Game::instance.Get()) {
+        std::printf("qelvo: %lld frames; stage %d, state %d, score %d%s\n",
+                    static_cast<long long>(engine::Time::FrameCount()), game->current_stage,
+                    static_cast<int>(game->state), game->currentscore,
+                    TimeManager::Instance()->IsPaused() ? ", paused" : "");
     }
     if (!world.QuitRequested()) world.Quit();
 

@@ -64,10 +64,11 @@ int ColourfulSamples(SDL_Surface* picture) {
 }
 
 TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies) {
-    for (const char* family : {"9", "11"}) {
-        SCOPED_TRACE(family);
-        const std::filesystem::path shot = folder / (std::string("board-") + family + ".png");
-        const RunResult run = RunQelvo(Common() + " --frames 3 --seed 1 --board " + family + " --screenshot '" + shot.string() + "'");
+    // Stage 1 is played on the 9-column board, stage 2 on the 11-column board.
+    for (const char* stage : {"1", "2"}) {
+        SCOPED_TRACE(stage);
+        const std::filesystem::path shot = folder / (std::string("stage-") + stage + ".png");
+        const RunResult run = RunQelvo(Common() + " --frames 90 --seed 1 --stage " + stage + " --screenshot '" + shot.string() + "'");
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
 
@@ -86,15 +87,15 @@ TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies)
 
 TEST_F(QelvoRunTest, ScriptedTouchesReachTheScenesButtons) {
     const std::filesystem::path script = folder / "tap.txt";
-    // The pause button in the top right corner (screen pixels, y up).
-    std::ofstream(script) << "3 press 660 1220\n4 release\n";
-    const RunResult run = RunQelvo(Common() + " --frames 6 --script '" + script.string() + "'");
+    // The pause button in the top left corner (screen pixels, y up), once the stage has started.
+    std::ofstream(script) << "200 press 40 1220\n201 release\n";
+    const RunResult run = RunQelvo(Common() + " --frames 240 --script '" + script.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("pause pressed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(", paused"), std::string::npos) << run.output;
 }
 
 TEST_F(QelvoRunTest, RefusesBadOptionsWithoutRunning) {
-    EXPECT_NE(RunQelvo(Common() + " --board 10").status, 0);
+    EXPECT_NE(RunQelvo(Common() + " --stage 0").status, 0);
     EXPECT_NE(RunQelvo(Common() + " --frames -2").status, 0);
     EXPECT_NE(RunQelvo(Common() + " --script '" + (folder / "missing.txt").string() + "'").status, 0);
 }
