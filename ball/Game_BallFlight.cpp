@@ -92,18 +92,9 @@ public:
         }
         game.m_thisturn_useeffect4.emplace_back(marker);
     }
-    // The volley's waiting-ball look and the gathering come with their own work; until then a
-    // landed ball is retired at once so that the turn goes on.
-    void ChangeWaitingBall_Scale() override {}
-    void OnBallTouchGround(Ball& ball) override {
-        ball.ChangeWaitDelete();
-        game.removedBalls.emplace_back(&ball);
-        ++game.touchgroundcount;
-    }
-    void OnBallArrivedAtTargetPosition(Ball& ball) override {
-        ball.ChangeWaitDelete();
-        game.removedBalls.emplace_back(&ball);
-    }
+    void ChangeWaitingBall_Scale() override { game.ChangeWaitingBall_Scale(); }
+    void OnBallTouchGround(Ball& ball) override { game.OnBallTouchGround(&ball); }
+    void OnBallArrivedAtTargetPosition(Ball& ball) override { game.OnBallArrivedAtTargetPosition(&ball); }
 
     Game& Owner() const { return game; }
 

@@ -12,11 +12,17 @@
 //   play/Game_Pause.cpp      the pause button, the app pause and the panel draw-order switches
 //   play/Game_Layers.cpp     ChangeLayer (the walls' physics layer)
 //   play/Game_Board.cpp      CheckCreateBlockPos / _11 (placement on the board)
+//   play/Game_Start.cpp      OnBegin and the restore of a kept stage
+//   play/Game_Ready.cpp      the Ready phase of stage and hundred-ball modes, the turn's ball count
+//   play/Game_Score.cpp      OnRovivOcore, UpdateScore, the star gauge
+//   board/Game_SavedStage.cpp the turn-cancel snapshot and the kept stage
 //   ball/Game_BallStandIns.cpp, board/Game_BoardStandIns.cpp, play/Game_PlayStandIns.cpp:
 //                            temporary bodies of routines that later work replaces file by file.
 
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +40,10 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
+#include "ball/CombineCast.h"
+#include "ball/FireTypes.h"
+#include "core/SaveData_Stage.h"
+#include "core/StateIn.h"
 #include "play/Cstartblockanditem.h"
 #include "play/PooledRef.h"
 #include "play/standins/MessageBox.h"
@@ -51,6 +61,8 @@ class Item_Get;
 class NonVisualEffect;
 class NonVisualEffect_Effect_Item;
 class ShopPanel;
+class StageScore;
+class StateIn;
 class VisualEffect;
 class VisualEffect_Effect_Item;
 
@@ -178,6 +190,10 @@ public:
     float Get_Y_Value_11(int _request_ynum);
     // The per-turn flips of the turn-change bricks.
     void TurnChangeAni();
+    // The turn routine of each board family (stage building and the line move of each turn); the
+    // caller starts it on the controller and waits for it.
+    engine::Routine CreateStage_9(std::string stagenum, bool plusturn, bool linedestroy_lastline);
+    engine::Routine CreateStage_11(std::string stagenum, bool plusturn, bool linedestroy_lastline);
     // Brick pass: how many lines to pass, the pass itself, and the extra balls it carried below the
     // deadline.
     int DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, bool plusturn);
@@ -223,6 +239,33 @@ public:
     void Check_Finger_ReturnAni(bool changestate);
     int RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff);
     void UpdateUI();
+    // Counts revealed lines off the remaining-lines counter (turn ball count).
+    void Calculate_LineCount(bool plusorminus, int value, bool overdown);
+    // The score label of the current mode: the score (or level) word, two blanks, the number.
+    void UpdateScore(int score);
+
+    // ---- Turn-cancel snapshot and the kept stage ("SaveData_Stage") ----
+    // The board cells of every shown piece into saveddata_forreturn, and the screen grid of the
+    // board in play.
+    void save_current_blockstate();
+    // Writes the running stage (stage mode only); `isturnon` stores no line destroy and no bought
+    // balls, as at the start of a turn.
+    void Save_StageData(bool isturnon);
+    std::vector<Save_Stage_Object> Set_SaveStage();
+    int Set_SaveStage_GetAniItemCount();
+    static void Save_Stage_Clean();
+    static std::optional<Save_Stage> Load_Stage();
+    // The restore of a kept stage: stars and gauge, the item bar, the turn-change bricks' looks.
+    void Change_ContinueStageStart_Star();
+    void Change_ContinueStageStart_Bottom();
+    void Change_ContinueStageStart_TurnChange();
+    // The map line of a kept brick from its local y, and whether its row is in view.
+    static int RestoredLineOf(float localY, bool elevenColumns);
+    static bool RestoredPieceVisible(float localY, bool elevenColumns);
+
+    // Where the game start finds each stage's star thresholds; installed by the start scene (none
+    // keeps the thresholds 4000 and 20000, logged).
+    static inline const StageScore* stageScores = nullptr;
 
     // ---- Volley operations (ball flight and aiming) ----
     void BallsMoving(Ball* ball);
@@ -238,6 +281,30 @@ public:
     void ClearBallGroup();
     void Initialize_Ball();
     void OnBallTouchItem(Item* item);
+    int GetNextFireBallType();
+    int SetBallGroup(int ballGroup);
+    void ChangeWaitingBall_Scale();
+    engine::Routine ProcessFire2();
+
+    // ---- Aim and guide ----
+    // The play field's touch collider: press (true) and release (false).
+    void OnPress(bool pressed);
+    void Aim_Default(engine::Vec3 direction);
+    // The guide's first cast and contact record; also sets use_firstcheck_hitnormal and
+    // firstcheck_hitnormal. Valid until the next guide cast.
+    const CombineCast& CheckFireControl(engine::Vec3 muzzlePosition, engine::Vec3 direction, int layerMask);
+
+    // ---- Landing, gathering, speed-up and collect ----
+    void OnBallTouchGround(Ball* ball);
+    void OnBallArrivedAtTargetPosition(Ball* ball);
+    engine::Routine MoveToFirstFallenBall();
+    void BallAccelBoost();
+    void BallReset();
+
+    // ---- Launcher balls' look ----
+    void ChangeDummyImg(int ballCode, int firetype);
+    void ChangeRefelctImg(int ballCode, int firetype);
+    void ChangeWaitingImg(int ballCode, int firetype);
 
     // ---- Fields: singleton and state ----
     State state = State::None;
@@ -281,6 +348,7 @@ public:
     float ballcountspeed = 0.0f;
     int _100ballstage = 0;
     int _100ballcount = 0;
+    int next_classicitem_line = 0;
     engine::Ref<engine::Object> ballCountObj_R, ballCountObj_L;
     engine::Ref<ui::Label> ballCountText_R, ballCountText_L;
     engine::Ref<ui::TweenAlpha> changeairplane_tweenalpha_R, changeairplane_tweenalpha_L;
@@ -428,6 +496,9 @@ public:
     std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_9_rows;
     std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_11_columns;
     std::array<engine::Ref<engine::Object>, 14> m_savestart_pos_11_rows;
+    // The turn-cancel snapshot's cells, and the kept stage's working list.
+    std::vector<StateIn> saveddata_forreturn;
+    std::vector<StateIn> saveddata_forreturn_savestage;
     // Pieces by (column, row) as the last snapshot found them.
     std::array<std::array<engine::Ref<engine::Object>, 11>, 9> m_screen_brick_array_9;
     std::array<std::array<engine::Ref<engine::Object>, 14>, 11> m_screen_brick_array_11;
@@ -512,6 +583,10 @@ public:
     engine::Ref<ui::Sprite> boardbarangle;
     engine::Vec3 boardbarangle_fixed;
     bool isDragging = false;
+    bool isDraggingBar = false;
+    bool use_firstcheck_hitnormal = false;
+    bool ismicrowide = false;
+    bool infire_thruogh = false;
     engine::Vec2 boardLeftBottom, boardRightTop, dragpositionLeftBottom, dragpositionRightTop;
     float checkvalue_1f = 0.0f;
     float movemax_1 = 328.0f;
@@ -537,8 +612,12 @@ public:
     float downballcount = 101.0f;
     engine::Vec3 before_firepos;
     float before_firerot = 0.0f;
-    // Balls carried by each ball object of the volley, keys 1..50 (index 0 unused).
-    std::array<int, m_fireball_type_Max + 1> m_fireball_typeDic{};
+    // Balls carried by the ball objects of the volley still to leave, by type.
+    FireTypes m_fireball_typeDic;
+    // Per ball group, the number given to its last ball (fired balls are group 0).
+    std::map<int, int> groupcount;
+    int group = 4;
+    int fireline1 = 0;
 
     // ---- Our own bookkeeping ----
     // Set by ReleaseObj: a scene change has begun, so the frame step does no play work and the pause
@@ -563,6 +642,36 @@ private:
     void StepStageEndMachines();
     void StartVolley();
     void OpenPausePanel(bool withSound);
+    // The game start's parts (play/Game_Start.cpp).
+    void LayOutForScreen();
+    void BindBoardNodesForPlay();
+    void SetUpMode();
+    void SetUpHeader();
+    void CreateLauncherBalls();
+    void SetUpItemBar();
+    void MoveLauncherToLocalX(float x);
+    void MoveLinesToElevenColumnLayout();
+    void RestoreKeptStage(const Save_Stage& kept);
+    void RestoreKeptPieces(const Save_Stage& kept);
+    static void SetLocalScaleOf(engine::Object* object, engine::Vec3 scale);
+    // The Ready phase's parts (play/Game_Ready.cpp).
+    engine::Routine ProcessReadyOfFamily(bool elevenColumns);
+    void CollectExtraBallItem(Item& item);
+    void CollectItemsBelowLastLine(bool removeOtherKinds);
+    bool StageHasBricksToBreak() const;
+    void PutLauncherBack();
+    void PlaceBadgesAtLauncher();
+    void SettleTurnBookkeeping();
+    void ApplyPassBonus(bool elevenColumns);
+    void StartPlayerTurn();
+    // The star gauge and stars after a score (play/Game_Score.cpp).
+    void UpdateStarGauge();
+    static std::string ScoreWord(const std::string& word);
+    // The turn routine's parts (board/Game_Stage.cpp).
+    engine::Routine RunStageTurn(bool elevenColumns, std::string stagenum, bool plusturn, bool linedestroy_lastline);
+    void CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stagedata);
+    int LinesToRevealHidden(float cell) const;
+    engine::Routine MoveBrickBoardDown(float distance, float speed);
 
     // OnCreate's binding: finds `path` below `parent`, logs the missing path by name.
     engine::Object* Bind(engine::Object* parent, std::string_view path);

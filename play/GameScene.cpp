@@ -153,7 +153,8 @@ void BuildButtonBars(Object* center) {
     AddTween<ui::TweenScale>(bar2);
     AddTween<ui::TweenAlpha>(bar2);
     ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", 120, 120, {-120, 0});
-    Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", 120, 120, {120, 0});
+    Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", 120, 120, {120, 0},
+                               [](Game& game) { game.BallReset(); });
     AddTween<ui::TweenScale>(SpriteNode(reset, "Icon", "qelvo_ingame_ballreset_icon", 80, 80)->GetObject());
     bar2->SetActive(false);
 }
@@ -168,16 +169,31 @@ void BuildGridMarkers(Object* boardNode, const char* name, int columns, int rows
     for (int row = 2; row <= rows; ++row) Marker(grid, (std::to_string(row) + "_1").c_str(), firstX, topY - (row - 1) * cell);
 }
 
+// A wall: the named parent with its collider on the child "Sprite", which the ball flight and the
+// guide tell walls by (its name, its parent's name and position).
 Object* Wall(Object* walls, const char* name, Vec3 position, float width, float height) {
     Object* wall = Node(walls, name, position);
-    wall->tag = "Wall";
-    wall->AddComponent<physics2d::BoxCollider2D>()->SetSize({width, height});
+    Object* sprite = Node(wall, "Sprite");
+    sprite->tag = "Wall";
+    sprite->AddComponent<physics2d::BoxCollider2D>()->SetSize({width, height});
     return wall;
 }
 
 void BuildBoard(Object* center) {
     using namespace board_layout;
     Object* boardNode = Node(center, "Board");
+
+    // The play field's touch area, below everything else that takes touches: presses on the board's
+    // band and on the aim bar go to the aim.
+    // A collider of its own size and no picture (an invisible picture would take no touches).
+    Object* touch = Node(boardNode, "TouchPanel");
+    touch->AddComponent<ui::Collider>()->size = {720.0f, 1280.0f};
+    touch->AddComponent<ui::EventTrigger>()->onPress.push_back([](bool pressed) {
+        if (Game* game = Game::instance.Get()) game->OnPress(pressed);
+    });
+    // The aim bar's press area, across the bottom bar below the board's band.
+    Marker(boardNode, "DragPosition_LB", -300, -640);
+    Marker(boardNode, "DragPosition_RT", 300, kWallBottomY - 12);
 
     Object* balls = Node(boardNode, "BallContainer", {0, kLauncherY});
     (void)balls;
@@ -197,7 +213,9 @@ void BuildBoard(Object* center) {
     Wall(walls, "Wall_Left", {-kWallHalfWidth - 10, 0}, 20, 1400);
     Wall(walls, "Wall_Right", {kWallHalfWidth + 10, 0}, 20, 1400);
     Wall(walls, "Wall_Top", {0, kWallTopY + 10}, 2 * kWallHalfWidth + 40, 20);
-    Wall(walls, "Wall_Bottom", {0, kWallBottomY - 10}, 2 * kWallHalfWidth + 40, 20);
+    // The floor is the launch line, where balls land: the bottom marker only bounds the press band
+    // and stops no ball (a collider there would reach a resting ball).
+    Node(walls, "Wall_Bottom", {0, kWallBottomY - 10});
 
     Object* noClick = SpriteNode(boardNode, "noclick", "qelvo_blank", 720, 1280)->GetObject();
     noClick->AddComponent<ui::Collider>();

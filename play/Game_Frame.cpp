@@ -224,7 +224,11 @@ void Game::StepVolleySequencer() {
                     if (isresetclick || isballreturn) {
                         _GameFireState = GameFireType::End;
                         Ball* made = fireready_ball_1.Get();
-                        if (made != nullptr && !(made->GetSpeed() > 0.0f)) made->Destroy2();
+                        if (made != nullptr && !(made->GetSpeed() > 0.0f)) {
+                            // Back in the pool before it left: it is no longer part of the volley.
+                            made->Destroy2();
+                            std::erase(firedBalls, fireready_ball_1);
+                        }
                     } else {
                         NewProcessFire_2_2(1);
                         ChangeWaitingBall();

@@ -5,6 +5,7 @@
 #include "ball/Ball.h"
 #include "board/NonVisualEffect.h"
 #include "board/WallLayer.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"
 #include "play/standins/AdMgr.h"
@@ -17,7 +18,10 @@ namespace {
 class GameFrameTest : public GameSceneFixture {
 protected:
     // The scene loaded and its first frame run (OnBegin: the start delay is armed, Ready then Control).
+    // Stage 1 from the packed stage files, so that the Ready phase has a board to play.
     Game* Begin() {
+        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
+        Account::Instance()->select_stagenum = 1;
         Game* game = LoadGame();
         world.RunFrames(1);
         return game;
@@ -202,7 +206,9 @@ TEST_F(GameFrameTest, AVolleyLaunchesEveryBallObjectAndHandsOverToWaiting) {
 TEST_F(GameFrameTest, TheAutomaticSpeedUpStartsOnceTheVolleyHasEnded) {
     Game* game = Begin();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(RunUntil([game] { return game->m_playstart_ani_state == 0 && !game->m_viewvideo_end; }));
+    ASSERT_TRUE(RunUntil([game] {
+        return game->state == Game::State::Control && game->m_playstart_ani_state == 0 && !game->m_viewvideo_end;
+    }));
     game->isaccel = true;
     game->acceltime = 0.0f;
     world.RunFrames(30);
@@ -230,6 +236,8 @@ TEST_F(GameFrameTest, TheItemBarOffersTheRewardedPlusBallsOnlyWhenAVideoIsReady)
         Game* game = Begin();
         ASSERT_NE(game, nullptr);
         AdMgr::Instance()->rewardedVideoReady = row.videoReady;
+        // As if the video had been ready at the game start, which decides it once per stage.
+        game->m_thisstage_adload = row.videoReady;
         Account::Instance()->select_stagenum = 90;
         game->start_plusballcount = row.startPhase;
         game->isballplus = row.plusUsed;

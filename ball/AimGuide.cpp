@@ -1,0 +1,276 @@
+#include "ball/AimGuide.h"
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "ball/Ball.h"
+#include "ball/BallContacts.h"
+#include "ball/BallFlight.h"
+#include "board/Brick.h"
+#include "platform/colliders/Collider2D.h"
+#include "platform/engine/Object.h"
+#include "platform/physics2d/Collider.h"
+#include "platform/physics2d/World.h"
+
+namespace {
+
+constexpr std::string_view kBrickTag = "Brick";
+constexpr std::string_view kItemTag = "Item";
+constexpr std::string_view kWallTag = "Wall";
+constexpr std::string_view kBottomWall = "Wall_Bottom";
+constexpr float kDiagonal = 0.707107f;
+
+engine::Object* ObjectOf(const physics2d::CastHit& hit) { return physics2d::Collider2D::ObjectOf(hit.collider); }
+
+std::string_view TagOf(const physics2d::CastHit& hit) {
+    return hit.collider != nullptr ? std::string_view(hit.collider->Tag()) : std::string_view();
+}
+
+std::string_view ParentNameOf(const physics2d::CastHit& hit) {
+    engine::Object* object = ObjectOf(hit);
+    if (object == nullptr || object->Parent() == nullptr) return {};
+    return object->Parent()->name;
+}
+
+engine::Vec3 Normal3(physics2d::Vec2 normal) { return {normal.x, normal.y, 0.0f}; }
+
+struct SlotRef {
+    physics2d::CastHit* info;
+    engine::Vec3* pos;
+    std::string* name;
+    Brick** brick;
+};
+
+void Fill(const SlotRef& slot, const physics2d::CastHit& hit, engine::Object& object) {
+    *slot.info = hit;
+    *slot.pos = object.WorldPosition();
+    slot.name->assign(object.name);
+    *slot.brick = object.GetComponent<Brick>();
+}
+
+void Clear(const SlotRef& slot) {
+    *slot.info = physics2d::CastHit{};
+    *slot.pos = engine::Vec3{};
+    slot.name->clear();
+    *slot.brick = nullptr;
+}
+
+}  // namespace
+
+float AimGuide::Round6(float value) {
+    // The default rounding mode rounds halves to even.
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 1e6) / 1e6);
+}
+
+int AimGuide::FirstLineOffset(int ballCode) {
+    switch (Ball::SizeClassOf(ballCode)) {
+        case 2: return 16;
+        case 3: return 19;
+        case 4: return 22;
+        case 5: return 25;
+        default: return 14;
+    }
+}
+
+const CombineCast& AimGuide::CheckFireControl(engine::Vec3 muzzle, engine::Vec3 direction, physics2d::LayerMask mask,
+                                              const Values& values) {
+    hasFirstCheckNormal = false;
+    firstCheckNormal = engine::Vec3{};
+    record.Reset();
+    world.CircleCastAll({muzzle.x, muzzle.y}, values.ballRadius, {direction.x, direction.y}, kCastLength, mask, hits);
+
+    const std::array<SlotRef, 3> slots = {SlotRef{&record.info_1, &record.pos_1, &record.name_1, &record.brick_1},
+                                          SlotRef{&record.info_2, &record.pos_2, &record.name_2, &record.brick_2},
+                                          SlotRef{&record.info_3, &record.pos_3, &record.name_3, &record.brick_3}};
+    int filled = 0;
+    float firstDistance = 0.0f;
+    bool wallFirst = false;
+    for (const physics2d::CastHit& hit : hits) {
+        engine::Object* object = ObjectOf(hit);
+        if (object == nullptr) continue;
+        const std::string_view tag = TagOf(hit);
+        if (tag == kWallTag) {
+            if (filled > 0) continue;
+            // A wall before any brick ends the walk at once.
+            Fill(slots[0], hit, *object);
+            record.hit_1 = true;
+            wallFirst = true;
+            break;
+        }
+        if (tag != kBrickTag) continue;
+        if (firstDistance != 0.0f && hit.distance > firstDistance + values.ballRadius) continue;
+        switch (filled) {
+            case 0:
+                Fill(slots[0], hit, *object);
+                record.hit_1 = true;
+                firstDistance = hit.distance;
+                filled = 1;
+                break;
+            case 1:
+                if (std::fabs(record.info_1.fraction - hit.fraction) > kFractionTie) break;
+                Fill(slots[1], hit, *object);
+                record.hit_2 = true;
+                filled = 2;
+                break;
+            case 2:
+                if (hits.size() != 3) break;
+                Fill(slots[2], hit, *object);
+                filled = 3;
+                break;
+            default:
+                Clear(slots[1]);
+                Clear(slots[2]);
+                record.hit_2 = false;
+                filled = 1;
+                break;
+        }
+    }
+    if (!wallFirst) {
+        OrderNearTies(filled);
+        if (record.brick_1 != nullptr && record.brick_2 != nullptr) {
+            ContactMerging::CheckDistance_New(record.info_1, record.info_2, record, values.tolerances);
+        }
+    }
+    FirstCheck(values);
+    return record;
+}
+
+void AimGuide::OrderNearTies(int filled) {
+    if (filled < 2 || !(record.info_2.distance - record.info_1.distance < kNearTie)) return;
+    const physics2d::Vec2 centre = record.info_1.centroid;
+    auto squared = [&](engine::Vec3 position) {
+        const float dx = position.x - centre.x;
+        const float dy = position.y - centre.y;
+        return dx * dx + dy * dy;
+    };
+    auto find = [&](const physics2d::CastHit& hit) -> std::ptrdiff_t {
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            if (BallFlight::SameHit(hits[i], hit)) return static_cast<std::ptrdiff_t>(i);
+        }
+        return -1;
+    };
+    const std::array<SlotRef, 3> slots = {SlotRef{&record.info_1, &record.pos_1, &record.name_1, &record.brick_1},
+                                          SlotRef{&record.info_2, &record.pos_2, &record.name_2, &record.brick_2},
+                                          SlotRef{&record.info_3, &record.pos_3, &record.name_3, &record.brick_3}};
+    auto swapSlots = [](const SlotRef& a, const SlotRef& b) {
+        std::swap(*a.info, *b.info);
+        std::swap(*a.pos, *b.pos);
+        std::swap(*a.name, *b.name);
+        std::swap(*a.brick, *b.brick);
+    };
+    if (filled == 2) {
+        if (!(squared(record.pos_1) > squared(record.pos_2))) return;
+        const std::ptrdiff_t first = find(record.info_1);
+        const std::ptrdiff_t second = find(record.info_2);
+        if (first >= 0 && second >= 0) {
+            std::swap(hits[static_cast<std::size_t>(first)], hits[static_cast<std::size_t>(second)]);
+        }
+        swapSlots(slots[0], slots[1]);
+        return;
+    }
+    std::array<ContactMerging::sort_dis_ball_to_block, 3> pairs = {
+        ContactMerging::sort_dis_ball_to_block(0, squared(record.pos_1)),
+        ContactMerging::sort_dis_ball_to_block(1, squared(record.pos_2)),
+        ContactMerging::sort_dis_ball_to_block(2, squared(record.pos_3))};
+    ContactMerging::Sort(pairs);
+    if (pairs[0].m_index == 0 && pairs[1].m_index == 1) return;
+    const std::array<std::ptrdiff_t, 3> places = {find(record.info_1), find(record.info_2), find(record.info_3)};
+    if (places[0] >= 0 && places[1] >= 0 && places[2] >= 0) {
+        const std::array<physics2d::CastHit, 3> oldHits = {record.info_1, record.info_2, record.info_3};
+        for (std::size_t k = 0; k < 3; ++k) {
+            hits[static_cast<std::size_t>(places[k])] = oldHits[static_cast<std::size_t>(pairs[k].m_index)];
+        }
+    }
+    // Refill the slots in the sorted order (new slot 1 the nearest).
+    const std::array<physics2d::CastHit, 3> oldInfo = {record.info_1, record.info_2, record.info_3};
+    const std::array<engine::Vec3, 3> oldPositions = {record.pos_1, record.pos_2, record.pos_3};
+    const std::array<Brick*, 3> oldBricks = {record.brick_1, record.brick_2, record.brick_3};
+    for (std::size_t k = 0; k < 3; ++k) scratchNames[k].swap(*slots[k].name);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t from = static_cast<std::size_t>(pairs[k].m_index);
+        *slots[k].info = oldInfo[from];
+        *slots[k].pos = oldPositions[from];
+        *slots[k].brick = oldBricks[from];
+        slots[k].name->swap(scratchNames[from]);
+    }
+}
+
+void AimGuide::FirstCheck(const Values& values) {
+    bool haveReference = false;
+    float reference = 0.0f;
+    for (const physics2d::CastHit& hit : hits) {
+        if (hasFirstCheckNormal) break;
+        if (hit.distance < 0.0f || ParentNameOf(hit) == kBottomWall || TagOf(hit) == kItemTag) continue;
+        if (!haveReference) {
+            haveReference = true;
+            reference = hit.distance;
+        } else if (hit.distance - reference > values.ballRadius) {
+            continue;
+        }
+        const float x = Round6(hit.normal.x);
+        const float y = Round6(hit.normal.y);
+        auto axis = [](float value) { return value == -1.0f || value == 0.0f || value == 1.0f; };
+        bool clean = axis(x) || axis(y);
+        if (!clean) {
+            engine::Object* object = ObjectOf(hit);
+            const Brick* brick = object != nullptr ? object->GetComponent<Brick>() : nullptr;
+            const bool triangle = brick != nullptr && brick->m_bricktype_byname >= 1 && brick->m_bricktype_byname <= 4;
+            auto diagonal = [](float value) { return std::fabs(value) == kDiagonal; };
+            clean = triangle && (diagonal(x) || diagonal(y));
+        }
+        if (clean) {
+            hasFirstCheckNormal = true;
+            firstCheckNormal = {x, y, 0.0f};
+        }
+    }
+}
+
+AimGuide::Drawing AimGuide::Draw(engine::Vec3 muzzle, engine::Vec3 lineStart, engine::Vec3 direction,
+                                 const Values& values) {
+    Drawing drawing;
+    const CombineCast& contact = CheckFireControl(muzzle, direction, values.firstMask, values);
+    if (contact.info_1.collider == nullptr) return drawing;
+    drawing.present = true;
+
+    const engine::Vec3 point(contact.info_1.centroid.x, contact.info_1.centroid.y, 0.0f);
+    engine::Vec3 normal = contact.use_combine_case ? contact.newhitnormal : Normal3(contact.info_1.normal);
+    if (contact.brick_1 != nullptr) {
+        normal = hasFirstCheckNormal ? firstCheckNormal : Normal3(contact.info_1.normal);
+        if (contact.hitorder >= 1) normal = contact.newhitnormal;
+    }
+    if (contact.use_combine_case_three && !(contact.newhitnormal == engine::Vec3{})) normal = contact.newhitnormal;
+    drawing.normal = normal;
+    const engine::Vec3 ghost = point + normal * (values.ballRadius * 0.01f);
+    drawing.ghost = ghost;
+
+    // The first line runs from its start to the ghost, unless the ghost lies between it and the muzzle.
+    if (engine::Dot(ghost - muzzle, ghost - lineStart) > 0.0f) {
+        const float length = std::trunc((ghost - lineStart).Length() * values.dotScaleFactor * kLineScale);
+        const float shape = values.microWide ? values.fY / 0.93f : values.fY;
+        const float offset = static_cast<float>(FirstLineOffset(values.ballCode));
+        drawing.firstWidth = kLineWidth;
+        drawing.firstHeight = shape < 1.0f ? std::trunc(shape * length) - offset : length - offset;
+    }
+
+    engine::Vec3 reflection = direction - 2.0f * engine::Dot(direction, normal) * normal;
+    BallContacts::CheckEdgeControl(normal, reflection, direction);
+    drawing.reflection = reflection;
+
+    const engine::Vec3 origin = ghost + reflection * (values.ballRadius * 0.5f);
+    drawing.secondOrigin = origin;
+    world.CircleCastAll({origin.x, origin.y}, values.ballRadius, {reflection.x, reflection.y}, kCastLength,
+                        values.secondMask, secondHits);
+    if (secondHits.empty()) return drawing;
+    const std::string_view firstParent = ParentNameOf(contact.info_1);
+    for (const physics2d::CastHit& hit : secondHits) {
+        if (ParentNameOf(hit) == firstParent) continue;
+        const float length = (engine::Vec3(hit.centroid.x, hit.centroid.y, 0.0f) - ghost).Length();
+        drawing.secondPresent = true;
+        drawing.secondWidth = kLineWidth;
+        drawing.secondHeight = std::min(std::trunc(length * values.dotScaleFactor * kLineScale), kSecondLineMax);
+    }
+    return drawing;
+}

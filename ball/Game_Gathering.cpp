@@ -1,0 +1,253 @@
+// Game: landing and gathering. The first ball of the turn to land becomes the next launch point
+// (firstFallenBall); every later ball slides to it and, on arrival, is counted and marked for return
+// to the pool. The Waiting state's routine waits until every other ball is gone, moves the first
+// landed ball and the launcher figure to the next launch point, clears the turn's touched items and
+// hands the turn back to Ready.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ball/Ball.h"
+#include "ball/Character.h"
+#include "board/Item.h"
+#include "board/ItemType.h"
+#include "board/Item_Get.h"
+#include "core/TimeManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
+#include "play/Game.h"
+
+namespace {
+
+// A landed ball this close in x to the first one stacks on it at once.
+constexpr float kStackDistance = 0.04f;
+// The label on the left shows from this local x on (the launcher stands right of it).
+constexpr float kLabelSideX = 250.0f;
+constexpr float kArrivedDistance = 0.001f;
+
+void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* present = object.Get()) present->SetActive(active);
+}
+
+void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
+    if (engine::Object* present = object.Get()) {
+        const engine::Vec3 local = present->LocalPosition();
+        present->SetLocalPosition({x, local.y, local.z});
+    }
+}
+
+void FadeIn(const engine::Ref<ui::TweenAlpha>& fade) {
+    ui::TweenAlpha* tween = fade.Get();
+    if (tween == nullptr) return;
+    tween->from = 0.0f;
+    tween->to = 1.0f;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void SetLocalZ(engine::Object& object, float z) {
+    const engine::Vec3 local = object.LocalPosition();
+    object.SetLocalPosition({local.x, local.y, z});
+}
+
+void ResizeLauncherBall(const engine::Ref<Ball>& ball, int sizeClass) {
+    Ball* present = ball.Get();
+    if (present == nullptr) return;
+    if (ui::Sprite* sprite = present->m_sprite.Get()) {
+        const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
+        sprite->SetSize(size, size);
+    }
+    present->GetObject()->SetLocalScale(engine::Vec3::One());
+}
+
+}  // namespace
+
+void ShowArrivedCount(Game& game) {
+    const std::string text = "X" + std::to_string(game.arrivedballcount);
+    if (ui::Label* label = game.ballCountText_R.Get()) label->SetText(text);
+    if (ui::Label* label = game.ballCountText_L.Get()) label->SetText(text);
+}
+
+namespace {
+
+void PlaceBallCountLabels(Game& game, float localX) {
+    SetActive(game.ballCountObj_L, localX >= kLabelSideX);
+    SetActive(game.ballCountObj_R, localX < kLabelSideX);
+    MoveToLocalX(game.ballCountObj_R, localX);
+    MoveToLocalX(game.ballCountObj_L, localX);
+}
+
+}  // namespace
+
+void Game::OnBallTouchGround(Ball* ball) {
+    if (ball == nullptr) return;
+    engine::Object& object = *ball->GetObject();
+    const int carried = ball->ballattackpoint();
+    if (Ball* first = firstFallenBall.Get(); first == nullptr) {
+        firstFallenBall = ball;
+        removedBalls.emplace_back(ball);
+        arrivedballcount += carried;
+        ShowArrivedCount(*this);
+        FadeIn(changeairplane_tweenalpha_R);
+        FadeIn(changeairplane_tweenalpha_L);
+        const engine::Object* parent = object.Parent();
+        PlaceBallCountLabels(*this, object.LocalPosition().x + (parent != nullptr ? parent->LocalPosition().x : 0.0f));
+        object.SetLocalRotation(0.0f);
+        SetLocalZ(object, downballcount);
+        const engine::Object* line = m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
+            if (Item_Get* marker = entry.Get(); marker != nullptr && line != nullptr) {
+                marker->FirstBallDown(object.WorldPosition().x, line->WorldPosition().y);
+            }
+        }
+    } else {
+        const engine::Vec3 landing = first->GetObject()->WorldPosition();
+        ball->SetTargetPosition(landing, downballcount - 1.0f);
+        if (std::fabs(object.WorldPosition().x - landing.x) < kStackDistance) {
+            object.SetWorldPosition(landing);
+            SetLocalZ(object, downballcount);
+            ball->SetChangeMyZPos(downballcount);
+            object.SetLocalRotation(0.0f);
+            downballcount -= 1.0f;
+        }
+    }
+    touchgroundcount += carried;
+    if (touchgroundcount >= basicBallCount) {
+        if (ui::Collider* reset = ballresetBtn.Get()) reset->SetEnabled(false);
+        if (ui::Collider* turnBack = ballreturnBtn.Get()) turnBack->SetEnabled(false);
+    }
+}
+
+void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
+    if (ball == nullptr) return;
+    const int carried = ball->ballattackpoint();
+    if (!firstFallenBall && isresetclick) {
+        // The first ball home in a collect before any landing is the next launch point: it is kept
+        // like a first landed ball, not returned with the others.
+        engine::Object& object = *ball->GetObject();
+        firstFallenBall = ball;
+        object.SetWorldPosition(before_firepos);
+        object.SetLocalRotation(0.0f);
+        removedBalls.emplace_back(ball);
+        const engine::Object* container = ballContainer.Get();
+        const engine::Object* line = m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
+            if (Item_Get* marker = entry.Get(); marker != nullptr && container != nullptr && line != nullptr) {
+                marker->PlayReturn(container->WorldPosition().x, line->WorldPosition().y);
+            }
+        }
+        if (!isballreturn) {
+            arrivedballcount += carried;
+            ShowArrivedCount(*this);
+        }
+        return;
+    }
+    if (Ball* first = firstFallenBall.Get()) {
+        first->ChangeSprite(ball->GetSpriteName());
+        ChangeDummyImg(ball->GetMyScaleType(), carried);
+        ChangeRefelctImg(ball->GetMyScaleType(), carried);
+    }
+    if (!isballreturn) {
+        arrivedballcount += carried;
+        ShowArrivedCount(*this);
+    }
+    ball->ChangeWaitDelete();
+    removedBalls.emplace_back(ball);
+}
+
+engine::Routine Game::ProcessWaiting() {
+    const engine::RoutineHandle mover = StartRoutine(MoveToFirstFallenBall());
+    while (true) {
+        const engine::Object* container = ballContainer.Get();
+        const Ball* first = firstFallenBall.Get();
+        bool othersLeft = false;
+        if (container != nullptr) {
+            for (int index = 0; index < container->ChildCount() && !othersLeft; ++index) {
+                othersLeft = first == nullptr || container->Child(index) != first->GetObject();
+            }
+        }
+        if (!othersLeft) break;
+        co_await engine::Wait::NextFrame();
+    }
+    if (mover.IsRunning()) co_await mover;
+    // A turn cancel finishes the turn itself.
+    if (isballreturn) co_return;
+
+    if (ui::Collider* reset = ballresetBtn.Get()) reset->SetEnabled(false);
+    if (ui::Collider* turnBack = ballreturnBtn.Get()) turnBack->SetEnabled(false);
+    Ball* first = firstFallenBall.Get();
+    if (Ball* launcher = dummyBall.Get(); launcher != nullptr && first != nullptr) {
+        launcher->GetObject()->SetWorldPosition(first->GetObject()->WorldPosition());
+        launcher->GetObject()->SetWorldRotation(first->GetObject()->WorldRotation());
+        if (const int sizeClass = Ball::SizeClassOf(m_defaultballsize); sizeClass != 0) {
+            ResizeLauncherBall(dummyBall, sizeClass);
+            ResizeLauncherBall(refelctBall, sizeClass);
+        }
+    }
+    if (first != nullptr) {
+        // Back in the pool, the ball leaves the volley's lists too.
+        first->Destroy();
+        std::erase(firedBalls, firstFallenBall);
+        std::erase(removedBalls, firstFallenBall);
+    }
+    firstFallenBall.Reset();
+    if (engine::Object* container = ballContainer.Get()) {
+        if (Character* figure = character.Get()) container->SetWorldPosition(figure->GetObject()->WorldPosition());
+    }
+    for (const engine::Ref<Item>& entry : touchedItems) {
+        Item* item = entry.Get();
+        if (item == nullptr) continue;
+        if (item->GetItemType() == ItemType::Ball) {
+            item->Destroy();
+        } else if (item->GetItemType() != ItemType::None) {
+            item->DesTroyAniStart();
+        }
+    }
+    touchedItems.clear();
+    currentturn_addscore = 0;
+    addscore = 10;
+    acceltime = 0.0f;
+    isaccel = false;
+    isaccelboost = false;
+    StartRoutine(AccelEnd());
+    TimeManager::Instance()->AccelEnd();
+    isballplus_changepanel = false;
+    StartRoutine(ChangeBtnPlay2());
+    ChangeState(State::Ready);
+}
+
+engine::Routine Game::MoveToFirstFallenBall() {
+    while (!firstFallenBall) {
+        if (isballreturn) co_return;
+        co_await engine::Wait::NextFrame();
+    }
+    if (isballreturn) co_return;
+    Character* figure = character.Get();
+    const engine::Vec3 landing = firstFallenBall->GetObject()->WorldPosition();
+    engine::Vec3 newPosition = figure != nullptr ? figure->GetObject()->WorldPosition() : landing;
+    newPosition.x = engine::Clamp(landing.x, -checkvalue_1f, checkvalue_1f);
+    const engine::Vec3 move_firstFallenBall(newPosition.x, landing.y, landing.z);
+    co_await engine::Wait::NextFrame();
+
+    while (Ball* first = firstFallenBall.Get()) {
+        engine::Object& object = *first->GetObject();
+        const float dt = engine::Time::DeltaTime();
+        // A frame without time (paused) moves nothing.
+        if (dt > 0.0f) {
+            object.SetWorldPosition(engine::SmoothDamp(object.WorldPosition(), move_firstFallenBall, _Velocity, 10.0f * dt, dt));
+        }
+        if (engine::Distance(object.WorldPosition(), move_firstFallenBall) <= kArrivedDistance) break;
+        co_await engine::Wait::NextFrame();
+    }
+    if (Ball* first = firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
+    if (figure != nullptr) {
+        figure->Move(newPosition);
+        if (blockcount > 0) PlaceBallCountLabels(*this, figure->GetObject()->LocalPosition().x);
+    }
+}

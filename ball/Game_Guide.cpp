@@ -1,0 +1,78 @@
+// Game: the aim guide. Aim_Default draws one frame of it from AimGuide's geometry: the ghost ball at
+// the first contact, the first dotted line up to it and the second one along the reflection.
+
+#include <memory>
+
+#include "ball/AimAngle.h"
+#include "ball/AimGuide.h"
+#include "ball/Ball.h"
+#include "platform/engine/Object.h"
+#include "platform/physics2d/CurrentWorld.h"
+#include "platform/ui/Sprite.h"
+#include "play/Game.h"
+
+namespace {
+
+// One guide per controller and world: its hit lists stay grown from frame to frame.
+struct GameGuide {
+    GameGuide(const Game& game, const physics2d::World& world) : owner(&game), world(&world), guide(world) {}
+    const Game* owner;
+    const physics2d::World* world;
+    AimGuide guide;
+};
+
+AimGuide& GuideOf(const Game& game) {
+    static std::unique_ptr<GameGuide> current;
+    const physics2d::World& world = physics2d::Current();
+    if (current == nullptr || current->owner != &game || current->world != &world) {
+        current = std::make_unique<GameGuide>(game, world);
+    }
+    return current->guide;
+}
+
+AimGuide::Values GuideValues(const Game& game) {
+    AimGuide::Values values;
+    values.ballRadius = game.BALL_RADIUS;
+    values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
+                         game.BALL_RADIUS_Check_Part_N0_3_1, game.BALL_RADIUS_Check_Part_N0_4};
+    values.ballCode = game.m_defaultballsize;
+    values.fY = game.fY;
+    values.microWide = game.ismicrowide;
+    values.dotScaleFactor = game.muzzleDotScaleFactor;
+    values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
+    values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
+    return values;
+}
+
+}  // namespace
+
+const CombineCast& Game::CheckFireControl(engine::Vec3 muzzlePosition, engine::Vec3 direction, int layerMask) {
+    AimGuide& guide = GuideOf(*this);
+    const CombineCast& record =
+        guide.CheckFireControl(muzzlePosition, direction, static_cast<physics2d::LayerMask>(layerMask), GuideValues(*this));
+    use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
+    firstcheck_hitnormal = guide.FirstCheckNormal();
+    return record;
+}
+
+void Game::Aim_Default(engine::Vec3 direction) {
+    engine::Object* origin = muzzle.Get();
+    if (origin == nullptr) return;
+    const engine::Vec3 muzzlePosition = origin->WorldPosition();
+    const engine::Vec3 lineStart = muzzleDot ? muzzleDot->WorldPosition() : muzzlePosition;
+    AimGuide& guide = GuideOf(*this);
+    const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValues(*this));
+    use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
+    firstcheck_hitnormal = guide.FirstCheckNormal();
+    // Nothing met: the guide keeps its last drawing.
+    if (!drawing.present) return;
+
+    if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+    if (ui::Sprite* line = muzzleDotSprite.Get()) line->SetSize(drawing.firstWidth, drawing.firstHeight);
+    if (!drawing.secondPresent) return;
+    if (engine::Object* second = muzzleDot2.Get()) {
+        second->SetWorldPosition(drawing.secondOrigin);
+        second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
+    }
+    if (ui::Sprite* line = muzzleDot2Sprite.Get()) line->SetSize(drawing.secondWidth, drawing.secondHeight);
+}

@@ -1,0 +1,160 @@
+// Game: the volley sequencer's operations. A turn's N balls leave as at most 100 ball objects, one
+// after another along the aim, the objects carrying more balls first (FireTypes). The frame step
+// runs the sequencer by fire state (Ready: volley start, Fire: release, End: ProcessFire_3); this
+// file holds what it calls, the waiting ball's look and the swap of the button bars.
+
+#include <algorithm>
+
+#include "ball/Ball.h"
+#include "board/GameUnitFactory.h"
+#include "core/Account.h"
+#include "core/TimeManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Tween.h"
+#include "play/Game.h"
+
+namespace {
+
+void FadeOut(const engine::Ref<ui::TweenAlpha>& fade) {
+    ui::TweenAlpha* tween = fade.Get();
+    if (tween == nullptr) return;
+    tween->from = 1.0f;
+    tween->to = 0.0f;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+template <typename TweenT, typename ValueT>
+void PlayTween(const engine::Ref<TweenT>& reference, ValueT from, ValueT to) {
+    TweenT* tween = reference.Get();
+    if (tween == nullptr) return;
+    tween->from = from;
+    tween->to = to;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void SetColliders(Game& game, bool enabled) {
+    if (ui::Collider* reset = game.ballresetBtn.Get()) reset->SetEnabled(enabled);
+    if (ui::Collider* turnBack = game.ballreturnBtn.Get()) turnBack->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void Game::CalCulateFireBallCount() { m_fireball_typeDic.Calculate(basicBallCount); }
+int Game::GetNextFireBallType() { return m_fireball_typeDic.TakeNext(); }
+int Game::GetNextFireBallType2() { return m_fireball_typeDic.PeekNext(); }
+
+int Game::SetBallGroup(int ballGroup) {
+    const auto [entry, added] = groupcount.try_emplace(ballGroup, 0);
+    if (!added) ++entry->second;
+    return entry->second;
+}
+
+void Game::ClearBallGroup() {
+    groupcount.clear();
+    group = 4;
+    fireline1 = 0;
+}
+
+void Game::Initialize_Ball() {
+    ClearBallGroup();
+    // A ball home from the collect reports to the gathering of the running game.
+    Ball::SetArrivalHandler([](Ball& ball) {
+        if (Game* game = Game::instance.Get()) game->OnBallArrivedAtTargetPosition(&ball);
+    });
+}
+
+void Game::ProcessFire_1() {
+    if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
+    StartRoutine(ProcessFire2());
+    FadeOut(changeairplane_tweenalpha_R);
+    FadeOut(changeairplane_tweenalpha_L);
+    RefreshWarning(false, false, false, true);
+    if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(true);
+    CalCulateFireBallCount();
+}
+
+bool Game::NewProcessFireBall_1_1() {
+    fireready_ball_1.Reset();
+    if (fireballcount_1 >= firecount_1 || fireballcounttype == basicBallCount) return false;
+    engine::Object* container = ballContainer.Get();
+    const float rotation = weapon ? weapon->WorldRotation() : 0.0f;
+    Ball* ball = container == nullptr ? nullptr
+                                      : GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), rotation,
+                                                                                      container, false, 0, 0);
+    if (ball == nullptr) {
+        // No ball object: the volley ends as if every object had left, rather than waiting for ever.
+        logging::Warning("Game.NewProcessFireBall_1_1 > no free ball object; the volley ends with {0} of {1} balls",
+                         fireballcounttype, basicBallCount);
+        fireballcount_1 = firecount_1;
+        fireballcounttype = basicBallCount;
+        return false;
+    }
+    const int carried = GetNextFireBallType();
+    ball->Initialize(BallType::Normal, 0.0f, 0, m_defaultballsize, carried, true, false);
+    ball->group = 0;
+    ball->group_num = SetBallGroup(0);
+    fireready_ball_1 = ball;
+    firedBalls.emplace_back(ball);
+    firecount += carried;
+    fireballcounttype += carried;
+    ++fireballcount_1;
+    return true;
+}
+
+void Game::NewProcessFire_2_2(int ballnumtype) {
+    if (ballnumtype != 1) return;
+    if (Ball* ball = fireready_ball_1.Get()) ball->SetNewSpeed(BALL_SPEED, 0);
+}
+
+void Game::ProcessFire_3() {
+    if (!isaccelboost) {
+        acceltime = 0.0f;
+        isaccel = true;
+        StartRoutine(AccelEnd());
+        TimeManager::Instance()->AccelEnd();
+    }
+    _GameFireState = GameFireType::None;
+    ChangeState(State::Waiting);
+}
+
+void Game::ChangeWaitingBall() {
+    const int carried = GetNextFireBallType2();
+    if (Ball::SizeClassOf(m_defaultballsize) != 0 && waitingBall) ChangeWaitingImg(m_defaultballsize, carried);
+}
+
+void Game::ChangeWaitingBall_All() {
+    m_defaultballsize = Account::Instance()->m_use_millile;
+    if (Ball::SizeClassOf(m_defaultballsize) != 0) {
+        if (Ball* waiting = waitingBall.Get()) waiting->ChangeScale(m_defaultballsize);
+    }
+    ChangeWaitingBall();
+}
+
+void Game::ChangeWaitingBall_Scale() {
+    if (fireballcount_1 >= firecount_1 || fireballcounttype == basicBallCount) {
+        if (Ball* waiting = waitingBall.Get()) waiting->GetObject()->SetLocalScale(engine::Vec3::Zero());
+    }
+}
+
+engine::Routine Game::ProcessFire2() {
+    engine::Object* itemBar = btngroup1.Get();
+    if (itemBar != nullptr && itemBar->ActiveSelf()) {
+        PlayTween(btngroup1_tweenscale, engine::Vec3::One(), engine::Vec3(1.0f, 0.0f, 1.0f));
+        PlayTween(btngroup1_tweenalpha, 1.0f, 0.0f);
+    }
+    co_await engine::Wait::Seconds(0.2f);
+    if (engine::Object* bar = btngroup1.Get()) bar->SetActive(false);
+    if (engine::Object* bar = btngroup2.Get()) bar->SetActive(true);
+    SetColliders(*this, false);
+    co_await engine::Wait::Seconds(0.001f);
+    PlayTween(btngroup2_tweenscale, engine::Vec3(1.0f, 0.0f, 1.0f), engine::Vec3::One());
+    PlayTween(btngroup2_tweenalpha, 0.0f, 1.0f);
+    co_await engine::Wait::Seconds(0.205f);
+    SetColliders(*this, true);
+    co_await engine::Wait::NextFrame();
+}

@@ -1,0 +1,101 @@
+// The volley on the real game scene: release spacing, the waiting ball's look and the collect.
+
+#include <gtest/gtest.h>
+
+#include "ball/Ball.h"
+#include "ball/Character.h"
+#include "core/TimeManager.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Sprite.h"
+#include "tests/aim/AimSceneFixture.h"
+
+namespace {
+
+class VolleySceneTest : public AimSceneFixture {
+protected:
+    // Fires straight up with `balls` balls from the aim.
+    void FireUp(Game& game, int balls) {
+        game.basicBallCount = balls;
+        game.weapon->SetWorldRotation(0.0f);
+        game._GameFireState = GameFireType::Ready;
+    }
+};
+
+TEST_F(VolleySceneTest, EachBallLeavesOnTheThirdStepOfTheOneBeforeItInEverySizeClass) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    for (int ballCode : {1, 12, 23, 34, 55}) {
+        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->isDragging; })) << ballCode;
+        Account::Instance()->m_use_millile = ballCode;
+        game->ChangeBallSize();
+        FireUp(*game, 3);
+        world.RunFrames(1);  // the volley starts: the first object leaves
+        ASSERT_EQ(game->fireballcount_1, 1) << ballCode;
+        world.RunFrames(2);
+        EXPECT_EQ(game->fireballcount_1, 1) << ballCode << ": two steps are not enough";
+        world.RunFrames(1);
+        EXPECT_EQ(game->fireballcount_1, 2) << ballCode << ": the third step releases the next";
+        world.RunFrames(3);
+        EXPECT_EQ(game->fireballcount_1, 3) << ballCode;
+    }
+    Account::Instance()->m_use_millile = 1;
+}
+
+TEST_F(VolleySceneTest, TheWaitingBallShowsTheNextObjectsLoad) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    FireUp(*game, 102);  // 2 objects of 2 balls first, then 98 of 1
+    world.RunFrames(1);
+    EXPECT_EQ(game->firedBalls.front()->ballattackpoint(), 2);
+    ui::Sprite* waiting = game->waitingBall->m_sprite.Get();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->SpriteName(), "ball_2");
+    world.RunFrames(3);
+    ASSERT_EQ(game->fireballcount_1, 2);
+    EXPECT_EQ(game->firedBalls[1]->ballattackpoint(), 2);
+    EXPECT_EQ(waiting->SpriteName(), "ball_1");
+    EXPECT_EQ(game->firecount_1, 100);
+}
+
+TEST_F(VolleySceneTest, ACollectWhileBallsLeaveStopsTheVolleyAndBringsEveryBallHome) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    const engine::Vec3 launch = game->before_firepos;
+    FireUp(*game, 20);
+    world.RunFrames(10);
+    const int madeBefore = game->fireballcount_1;
+    ASSERT_GT(madeBefore, 1);
+    ASSERT_EQ(game->firstFallenBall.Get(), nullptr) << "nothing has landed yet";
+    game->BallReset();
+    EXPECT_TRUE(game->isresetclick);
+    world.RunFrames(1);
+    EXPECT_LE(game->fireballcount_1, madeBefore + 1);
+    const int made = game->fireballcount_1;
+    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Waiting; }, 10));
+    ASSERT_TRUE(RunUntil([game] { return game->state != Game::State::Waiting; }, 1200));
+    EXPECT_EQ(game->fireballcount_1, made) << "no ball leaves after the collect";
+    // Nothing had landed: the launch position of this volley is the next launch point.
+    EXPECT_FLOAT_EQ(game->character->GetObject()->WorldPosition().x, launch.x);
+    EXPECT_EQ(game->character->GetState(), Character::State::Idle);
+    EXPECT_EQ(game->ballContainer->ChildCount(), 0);
+}
+
+TEST_F(VolleySceneTest, TheSpeedUpButtonRaisesTheTimeScaleButNotTheStepping) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    FireUp(*game, 5);
+    world.RunFrames(2);
+    game->BallAccelBoost();
+    EXPECT_TRUE(game->isaccelboost);
+    EXPECT_TRUE(game->acceliconobj->ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
+    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Waiting; }, 200));
+    EXPECT_FALSE(game->isaccel) << "the automatic timer is not armed after the button";
+    EXPECT_FALSE(game->isballaccelon);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f) << "the end of firing keeps the button's speed-up";
+    ASSERT_TRUE(RunUntil([game] { return game->state != Game::State::Waiting; }, 1200));
+    EXPECT_FALSE(game->isaccelboost);
+    EXPECT_FLOAT_EQ(TimeManager::Instance()->IsPaused() ? 0.0f : engine::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
