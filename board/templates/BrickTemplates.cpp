@@ -14,6 +14,7 @@
 #include "board/PooledObject.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
+#include "board/WallLayer.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Templates.h"
 
@@ -58,6 +59,7 @@ void SetOutline(physics2d::PolygonCollider2D& collider, int shapeCode) {
 engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& components, engine::Object* parent) {
     engine::Object* root = engine::CreateObject(made.name, parent);
     root->tag = "Brick";
+    root->SetLayer(WallLayer::kLayer);  // the aim guide casts against the "Wall" layer only
     root->AddComponent<PooledObject>();
     // The brick's own clips: appear, the per-turn clips and the damage flash.
     AddClips(root, {{"blockappear", TemplateClipLengths::BLOCK_APPEAR},

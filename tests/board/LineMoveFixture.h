@@ -36,6 +36,8 @@ protected:
         eleven = elevenColumns;
         Account::Instance()->m_ingame_create9 = elevenColumns;
         Account::Instance()->GameMode(0);
+        // As before every scene change, the last scene's pieces and effects go back to their pools.
+        if (game != nullptr && Game::instance.Get() == game) game->ReleaseObj();
         game = LoadGame();
         // Held back: its own start would run a Ready phase of its own.
         game->SetEnabled(false);

@@ -9,7 +9,7 @@
 #include "ball/Character.h"
 #include "board/Brick.h"
 #include "core/BrickType.h"
-#include "tests/aim/AimSceneFixture.h"
+#include "tests/ball/AimSceneFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
-#include "tests/aim/AimSceneFixture.h"
+#include "tests/ball/AimSceneFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "board/GameUnitFactory.h"
-#include "tests/aim/AimSceneFixture.h"
+#include "tests/ball/AimSceneFixture.h"
 
 namespace {
 
