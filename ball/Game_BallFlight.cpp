@@ -70,28 +70,7 @@ public:
     void PulseBallCollectButton() override {
         if (ui::TweenScale* pulse = game.ballresetBtn_scale.Get()) pulse->SetEnabled(true);
     }
-    void ShowPickedUpBall(Item& item) override {
-        engine::Object* container = game.ballContainer.Get();
-        engine::Object* parent = container != nullptr ? container->Parent() : nullptr;
-        engine::Vec3 at = item.GetObject()->WorldPosition();
-        Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, parent);
-        // No free marker: the ball still counts, it only goes without its picture.
-        if (marker == nullptr) {
-            logging::Warning("Game.OnBallTouchItem > no free Item_Ball_Get marker");
-            return;
-        }
-        engine::Object& object = *marker->GetObject();
-        object.SetWorldPosition(at);
-        engine::Vec3 local = object.LocalPosition();
-        object.SetLocalPosition(engine::Vec3(local.x, local.y - 25.0f, 0.0f));
-        engine::Object* line = game.m_Item_Ball_Get_Line.Get();
-        marker->PlayAni(line != nullptr ? line->LocalPosition().y : local.y - 25.0f);
-        Ball* first = game.firstFallenBall.Get();
-        if (first != nullptr && line != nullptr) {
-            marker->FirstBallDown(first->GetObject()->WorldPosition().x, line->WorldPosition().y);
-        }
-        game.m_thisturn_useeffect4.emplace_back(marker);
-    }
+    void ShowPickedUpBall(Item& item) override { game.OnBallTouchItem(&item); }
     void ChangeWaitingBall_Scale() override { game.ChangeWaitingBall_Scale(); }
     void OnBallTouchGround(Ball& ball) override { game.OnBallTouchGround(&ball); }
     void OnBallArrivedAtTargetPosition(Ball& ball) override { game.OnBallArrivedAtTargetPosition(&ball); }
@@ -123,4 +102,31 @@ void Game::BallsMoving(Ball* ball) {
     GameFlight& gameFlight = FlightOf(*this);
     gameFlight.context.Refresh();
     gameFlight.flight.Step(*ball);
+}
+
+// The picture of an extra ball picked up: a marker flies from the item to the ball line and on to the
+// first landed ball (the flight's contact step has counted the ball already).
+void Game::OnBallTouchItem(Item* touched) {
+    if (touched == nullptr) return;
+    Item& item = *touched;
+    engine::Object* container = ballContainer.Get();
+    engine::Object* parent = container != nullptr ? container->Parent() : nullptr;
+    engine::Vec3 at = item.GetObject()->WorldPosition();
+    Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, parent);
+    // No free marker: the ball still counts, it only goes without its picture.
+    if (marker == nullptr) {
+        logging::Warning("Game.OnBallTouchItem > no free Item_Ball_Get marker");
+        return;
+    }
+    engine::Object& object = *marker->GetObject();
+    object.SetWorldPosition(at);
+    engine::Vec3 local = object.LocalPosition();
+    object.SetLocalPosition(engine::Vec3(local.x, local.y - 25.0f, 0.0f));
+    engine::Object* line = m_Item_Ball_Get_Line.Get();
+    marker->PlayAni(line != nullptr ? line->LocalPosition().y : local.y - 25.0f);
+    Ball* first = firstFallenBall.Get();
+    if (first != nullptr && line != nullptr) {
+        marker->FirstBallDown(first->GetObject()->WorldPosition().x, line->WorldPosition().y);
+    }
+    m_thisturn_useeffect4.emplace_back(marker);
 }
