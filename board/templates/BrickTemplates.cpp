@@ -17,6 +17,7 @@
 #include "board/WallLayer.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -34,12 +35,13 @@ struct BrickTemplate {
     std::string bodySprite;
 };
 
-// The triangle pictures have their solid corner at the bottom left; the body turns for the others.
+// The triangle pictures have their solid corner at the bottom right (shape 4); the body turns
+// counter-clockwise to the outline's solid corner for the others.
 float BodyRotation(int shapeCode) {
     switch (shapeCode) {
-        case 2: return -90.0f;
-        case 3: return 180.0f;
-        case 4: return 90.0f;
+        case 1: return -90.0f;
+        case 2: return 180.0f;
+        case 3: return 90.0f;
         default: return 0.0f;
     }
 }
@@ -73,10 +75,16 @@ engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& comp
     spriteBody->SetLocalRotation(BodyRotation(made.shapeCode));
     AddSprite(spriteBody, made.bodySprite, kCellSize, kCellSize);
     if (made.look != BrickLook::Unbreakable) {
-        engine::Object* text = Child(spriteBody, "TextMesh");
+        // On a triangle the number sits in the solid half, towards the picture's right angle.
+        const engine::Vec3 textAt = made.shapeCode != 0 ? engine::Vec3{12.0f, -12.0f, 0.0f} : engine::Vec3{};
+        engine::Object* text = Child(spriteBody, "TextMesh", textAt);
         // Upright whatever way the body is turned.
         text->SetLocalRotation(-BodyRotation(made.shapeCode));
-        AddLabel(text, "", 28);
+        // A dark rim keeps the number readable on the light tiers and over the bombs' marks.
+        ui::Label* number = AddLabel(text, "", 28);
+        number->SetEffect(ui::LabelEffect::Outline);
+        number->SetEffectColor({0.12f, 0.10f, 0.20f, 1.0f});
+        number->SetEffectDistance({1.5f, 1.5f});
     }
     if (made.look == BrickLook::TurnChange || made.look == BrickLook::TurnChangeFixed) {
         engine::Object* overlay = Child(spriteBody, "Sprite_Body_D");

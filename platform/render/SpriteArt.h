@@ -14,6 +14,14 @@
 //   buttons     "button_<colour>", "button_circle_<colour>"; panels "panel_*", "gauge_*"
 //   icons       "icon_*"; screens "qelvo_ingames_line_remove_20/30", "qelvo_intitle_stage_bg_1/2",
 //               "qelvo_mission_tap_1_line/_2_line", "qelvo_ranking_bar_1/2/4"
+//   game screen "qelvo_ingame_board" (sliced field), "qelvo_ingame_wallboard" (sliced frame, clear
+//               inside: it lies over the fixed blocks), "qelvo_ingame_warning_9/_11", "qelvo_ingame_aim_dot"
+//               (the guide's beam, the same at every height so it stretches), "qelvo_ingame_btn_*" (pause,
+//               shop, ballplus, ballplus_ad, ballplus_get, damage, removeline, ballreturn, ballreset, cover),
+//               "qelvo_ingame_ballreset_icon", "qelvo_ingame_star_off", "qelvo_ingame_star_gage",
+//               "qelvo_ingame_carat", "qelvo_ingame_line_fx", "qelvo_ingame_bar_angle", "qelvo_ingame_ballcount",
+//               "qelvo_ingame_accel_arrow", "qelvo_ingame_accel", "qelvo_popup_bg", "qelvo_blank", "qelvo_black"
+//   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees.
 

@@ -36,6 +36,19 @@ std::vector<std::string> NamesTheGameUses() {
                              "qelvo_ranking_bar_1", "qelvo_ranking_bar_2", "qelvo_ranking_bar_4"}) {
         names.push_back(name);
     }
+    // The game screen: board, warnings, guide, top bar, bottom bar and launcher badges.
+    for (const char* name :
+         {"qelvo_ingame_board", "qelvo_ingame_wallboard", "qelvo_ingame_warning_9", "qelvo_ingame_warning_11",
+          "qelvo_ingame_aim_dot", "qelvo_blank", "qelvo_black", "qelvo_popup_bg", "qelvo_ingame_btn_pause",
+          "qelvo_ingame_btn_shop", "qelvo_ingame_star_off", "qelvo_ingame_star_gage", "qelvo_ingame_carat",
+          "qelvo_ingame_btn_ballplus", "qelvo_ingame_btn_ballplus_ad", "qelvo_ingame_btn_ballplus_get",
+          "qelvo_ingame_btn_damage", "qelvo_ingame_btn_removeline", "qelvo_ingame_btn_ballreturn",
+          "qelvo_ingame_btn_ballreset", "qelvo_ingame_ballreset_icon", "qelvo_ingame_btn_cover", "qelvo_ingame_line_fx",
+          "qelvo_ingame_bar_angle", "qelvo_ingame_ballcount", "qelvo_ingame_accel_arrow", "qelvo_ingame_accel", "white"}) {
+        names.push_back(name);
+    }
+    // The hit score's digits.
+    for (int digit = 0; digit <= 9; ++digit) names.push_back("saga_stage_num_" + std::to_string(digit));
     return names;
 }
 
@@ -74,6 +87,32 @@ TEST(SpriteCatalogueTest, SlicedSpritesLeaveAMiddleAndPackedSpritesDoNotOverlap)
     }
     for (const char* name : {"button_blue", "panel_popup", "board_bg", "gauge_fill", "qelvo_ranking_bar_1"}) {
         EXPECT_FALSE(catalogue.Find(name)->border.IsEmpty()) << name;
+    }
+}
+
+// Pictures laid over the pieces must let them show through: the fixed blocks' board is drawn after
+// the moving board's bricks, and the no-click blocker covers the whole screen.
+TEST(SpriteCatalogueTest, OverlaysAreClearInTheMiddle) {
+    const SpriteCatalogue& catalogue = SharedCatalogue();
+    EXPECT_EQ(Split(catalogue.SpritePixel("qelvo_ingame_wallboard", 48, 48)).a, 0);
+    EXPECT_GT(Split(catalogue.SpritePixel("qelvo_ingame_wallboard", 2, 48)).a, 0) << "the frame itself shows";
+    EXPECT_EQ(Split(catalogue.SpritePixel("qelvo_blank", 4, 4)).a, 0);
+    // The board under the pieces is opaque and dark, so that every tier reads on it.
+    const auto board = Split(catalogue.SpritePixel("qelvo_ingame_board", 48, 48));
+    EXPECT_EQ(board.a, 255);
+    EXPECT_LT(board.r + board.g + board.b, 150);
+}
+
+// Each digit of the hit score is its own picture.
+TEST(SpriteCatalogueTest, ScoreDigitsDiffer) {
+    const SpriteCatalogue& catalogue = SharedCatalogue();
+    std::set<std::vector<int>> looks;
+    for (int digit = 0; digit <= 9; ++digit) {
+        std::vector<int> alphas;
+        for (int y = 0; y < 26; y += 2) {
+            for (int x = 0; x < 18; x += 2) alphas.push_back(Split(catalogue.SpritePixel("saga_stage_num_" + std::to_string(digit), x, y)).a > 128);
+        }
+        EXPECT_TRUE(looks.insert(alphas).second) << digit;
     }
 }
 
