@@ -138,65 +138,7 @@ const CombineCast& AimGuide::CheckFireControl(engine::Vec3 muzzle, engine::Vec3 
     return record;
 }
 
-void AimGuide::OrderNearTies(int filled) {
-    if (filled < 2 || !(record.info_2.distance - record.info_1.distance < kNearTie)) return;
-    const physics2d::Vec2 centre = record.info_1.centroid;
-    auto squared = [&](engine::Vec3 position) {
-        const float dx = position.x - centre.x;
-        const float dy = position.y - centre.y;
-        return dx * dx + dy * dy;
-    };
-    auto find = [&](const physics2d::CastHit& hit) -> std::ptrdiff_t {
-        for (std::size_t i = 0; i < hits.size(); ++i) {
-            if (BallFlight::SameHit(hits[i], hit)) return static_cast<std::ptrdiff_t>(i);
-        }
-        return -1;
-    };
-    const std::array<SlotRef, 3> slots = {SlotRef{&record.info_1, &record.pos_1, &record.name_1, &record.brick_1},
-                                          SlotRef{&record.info_2, &record.pos_2, &record.name_2, &record.brick_2},
-                                          SlotRef{&record.info_3, &record.pos_3, &record.name_3, &record.brick_3}};
-    auto swapSlots = [](const SlotRef& a, const SlotRef& b) {
-        std::swap(*a.info, *b.info);
-        std::swap(*a.pos, *b.pos);
-        std::swap(*a.name, *b.name);
-        std::swap(*a.brick, *b.brick);
-    };
-    if (filled == 2) {
-        if (!(squared(record.pos_1) > squared(record.pos_2))) return;
-        const std::ptrdiff_t first = find(record.info_1);
-        const std::ptrdiff_t second = find(record.info_2);
-        if (first >= 0 && second >= 0) {
-            std::swap(hits[static_cast<std::size_t>(first)], hits[static_cast<std::size_t>(second)]);
-        }
-        swapSlots(slots[0], slots[1]);
-        return;
-    }
-    std::array<ContactMerging::sort_dis_ball_to_block, 3> pairs = {
-        ContactMerging::sort_dis_ball_to_block(0, squared(record.pos_1)),
-        ContactMerging::sort_dis_ball_to_block(1, squared(record.pos_2)),
-        ContactMerging::sort_dis_ball_to_block(2, squared(record.pos_3))};
-    ContactMerging::Sort(pairs);
-    if (pairs[0].m_index == 0 && pairs[1].m_index == 1) return;
-    const std::array<std::ptrdiff_t, 3> places = {find(record.info_1), find(record.info_2), find(record.info_3)};
-    if (places[0] >= 0 && places[1] >= 0 && places[2] >= 0) {
-        const std::array<physics2d::CastHit, 3> oldHits = {record.info_1, record.info_2, record.info_3};
-        for (std::size_t k = 0; k < 3; ++k) {
-            hits[static_cast<std::size_t>(places[k])] = oldHits[static_cast<std::size_t>(pairs[k].m_index)];
-        }
-    }
-    // Refill the slots in the sorted order (new slot 1 the nearest).
-    const std::array<physics2d::CastHit, 3> oldInfo = {record.info_1, record.info_2, record.info_3};
-    const std::array<engine::Vec3, 3> oldPositions = {record.pos_1, record.pos_2, record.pos_3};
-    const std::array<Brick*, 3> oldBricks = {record.brick_1, record.brick_2, record.brick_3};
-    for (std::size_t k = 0; k < 3; ++k) scratchNames[k].swap(*slots[k].name);
-    for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t from = static_cast<std::size_t>(pairs[k].m_index);
-        *slots[k].info = oldInfo[from];
-        *slots[k].pos = oldPositions[from];
-        *slots[k].brick = oldBricks[from];
-        slots[k].name->swap(scratchNames[from]);
-    }
-}
+void AimGuide::OrderNearTies(int filled) { BallFlight::OrderNearTies(record, filled, hits, scratchNames); }
 
 void AimGuide::FirstCheck(const Values& values) {
     bool haveReference = false;

@@ -30,7 +30,6 @@ public:
     static constexpr float kCastLength = 3.0f;
     // Two brick contacts further apart than this in fraction are not one contact.
     static constexpr float kFractionTie = 0.02f;
-    static constexpr float kNearTie = 0.005f;
     // muzzleDotSprite_width and muzzleDotSprite_2_maxdis.
     static constexpr float kLineWidth = 24.0f;
     static constexpr float kSecondLineMax = 480.0f;

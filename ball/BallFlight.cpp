@@ -155,7 +155,10 @@ void SwapSlots(const Slot& a, const Slot& b) {
 
 }  // namespace
 
-void BallFlight::OrderNearTies() {
+void BallFlight::OrderNearTies() { OrderNearTies(record, filledSlots, hits, scratchNames); }
+
+void BallFlight::OrderNearTies(CombineCast& record, int filledSlots, std::vector<physics2d::CastHit>& hits,
+                               std::array<std::string, 3>& scratchNames) {
     if (filledSlots < 2 || !(record.info_2.distance - record.info_1.distance < kNearTie)) return;
     physics2d::Vec2 centre = record.info_1.centroid;
     auto squared = [&](engine::Vec3 position) {

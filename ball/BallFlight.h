@@ -62,6 +62,11 @@ public:
     static engine::Vec3 LeavingDirection(engine::Vec3 reflection, engine::Vec3 firstReflection, engine::Vec3 direction);
     // The wandering-ball correction of a direction; false when it needs none.
     static bool TurnWanderingDirection(engine::Vec3& direction);
+    // When the second brick contact lies within kNearTie of the first, the first two or three
+    // slots of `record` (and their hits in `hits`) are put in the order of the bricks' distances
+    // from the first contact's centre. The aim guide orders its contacts the same way.
+    static void OrderNearTies(CombineCast& record, int filledSlots, std::vector<physics2d::CastHit>& hits,
+                              std::array<std::string, 3>& scratchNames);
 
 private:
     enum class Resolution { None, Bounced, Spread };
