@@ -69,18 +69,21 @@ TweenT* AddTween(Object* object) {
     return tween;
 }
 
+// The bottom bar's buttons fit between the board's floor and the screen's bottom edge.
+constexpr float kBarButtonSize = 84.0f;
+
 Object* Cover(Object* parent) {
-    Object* cover = SpriteNode(parent, "cover", "qelvo_ingame_btn_cover", 120, 120)->GetObject();
+    Object* cover = SpriteNode(parent, "cover", "qelvo_ingame_btn_cover", kBarButtonSize, kBarButtonSize)->GetObject();
     cover->SetActive(false);
     return cover;
 }
 
 // An item-bar button: "bg" with the count label, the carat badge and the cover.
 Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x) {
-    Object* button = ButtonNode(bar, name, spriteName, 120, 120, {x, 0});
+    Object* button = ButtonNode(bar, name, spriteName, kBarButtonSize, kBarButtonSize, {x, 0});
     Object* background = Node(button, "bg");
-    LabelNode(Node(background, "number", {30, -30}), "Label", "", 24);
-    SpriteNode(background, "carat", "qelvo_ingame_carat", 40, 40, {0, -50});
+    LabelNode(Node(background, "number", {22, -26}), "Label", "", 24);
+    SpriteNode(background, "carat", "qelvo_ingame_carat", 30, 30, {-24, -26});
     Cover(background);
     return button;
 }
@@ -94,7 +97,10 @@ void BuildTopBar(Object* center) {
     Object* normal = Node(topsAni, "mode_normal");
     LabelNode(Node(normal, "Score", {0, -20}), "Label", "0", 36);
     Object* star = Node(normal, "Star", {0, -60});
-    SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16);
+    // The gauge grows to the right from the first star's side.
+    ui::Sprite* gauge = SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16, {-98, 0});
+    gauge->SetType(ui::SpriteType::Sliced);
+    gauge->SetPivot({0.0f, 0.5f});
     SpriteNode(star, "Star1", "qelvo_ingame_star_off", 32, 32, {-102, 0});
     SpriteNode(star, "Star2", "qelvo_ingame_star_off", 32, 32, {0, 0});
     SpriteNode(star, "Star3", "qelvo_ingame_star_off", 32, 32, {102, 0});
@@ -110,11 +116,13 @@ void BuildTopBar(Object* center) {
     classic->SetActive(false);
 
     LabelNode(Node(topsAni, "carat", {250, 0}), "Label", "0", 28);
+    // What the number beside it counts.
+    SpriteNode(topsAni, "carat_icon", "qelvo_ingame_carat", 34, 34, {190, 0});
     Object* lineCount = Node(topsAni, "line_count", {250, -50});
     LabelNode(lineCount, "count", "0", 24);
-    Object* shop = ButtonNode(topsAni, "Button_Shop", "qelvo_ingame_btn_shop", 80, 80, {320, 0});
+    Object* shop = ButtonNode(topsAni, "Button_Shop", "qelvo_ingame_btn_shop", 72, 72, {320, 0});
     Cover(shop);
-    ButtonNode(topsAni, "Button_Pause", "qelvo_ingame_btn_pause", 80, 80, {-320, 0},
+    ButtonNode(topsAni, "Button_Pause", "qelvo_ingame_btn_pause", 72, 72, {-320, 0},
                [](Game& game) { game.OnClickPause(); });
 }
 
@@ -131,35 +139,45 @@ void BuildButtonBars(Object* center) {
     AddTween<ui::TweenAlpha>(bar1);
     ItemButton(bar1, "btn_item_ballplus", "qelvo_ingame_btn_ballplus", -240);
     ItemButton(bar1, "btn_item_damage", "qelvo_ingame_btn_damage", -80);
-    Object* rewarded = ButtonNode(bar1, "btn_item_get", "qelvo_ingame_btn_ballplus_ad", 120, 120, {-160, 0});
+    Object* rewarded = ButtonNode(bar1, "btn_item_get", "qelvo_ingame_btn_ballplus_ad", kBarButtonSize, kBarButtonSize, {-160, 0});
     Object* rewardedBackground = Node(rewarded, "bg");
     Cover(rewardedBackground);
-    SpriteNode(rewardedBackground, "ballplus_get", "qelvo_ingame_btn_ballplus_get", 120, 120)->GetObject()->SetActive(false);
+    SpriteNode(rewardedBackground, "ballplus_get", "qelvo_ingame_btn_ballplus_get", kBarButtonSize, kBarButtonSize)->GetObject()->SetActive(false);
     rewarded->SetActive(false);
-    Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", 120, 120, {80, 0});
+    Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", kBarButtonSize, kBarButtonSize, {80, 0});
     Object* lineBackground = Node(lineDestroy, "bg");
     Cover(lineBackground);
     LabelNode(Node(lineBackground, "carat", {0, -50}), "Label", "100", 24);
     Object* effects = Node(lineBackground, "fx");
     AddTween<ui::TweenScale>(SpriteNode(effects, "img_20", "qelvo_ingames_line_remove_20", 60, 30)->GetObject());
-    Object* lineEffect = SpriteNode(effects, "img_line", "qelvo_ingame_line_fx", 120, 20)->GetObject();
+    Object* lineEffect = SpriteNode(effects, "img_line", "qelvo_ingame_line_fx", kBarButtonSize, 16)->GetObject();
     AddTween<ui::TweenAlpha>(lineEffect);
     AddTween<ui::TweenScale>(lineEffect);
     lineDestroy->SetActive(false);
-    SpriteNode(Node(bar1, "BarBtn", {240, 0}), "BarAngle", "qelvo_ingame_bar_angle", 120, 60);
+    // The aim bar's handle rests on the bar's centre, where a bar drag aims straight up and where
+    // the handle goes back after each drag.
+    SpriteNode(Node(bar1, "BarBtn", {0, 0}), "BarAngle", "qelvo_ingame_bar_angle", 120, 52);
 
     // The in-flight bar, shown while the balls fly.
     Object* bar2 = Node(backgroundPanel, "Btn2");
     AddTween<ui::TweenScale>(bar2);
     AddTween<ui::TweenAlpha>(bar2);
-    ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", 120, 120, {-120, 0});
-    Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", 120, 120, {120, 0},
+    ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", kBarButtonSize, kBarButtonSize, {-120, 0});
+    Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", kBarButtonSize, kBarButtonSize, {120, 0},
                                [](Game& game) { game.BallReset(); });
-    AddTween<ui::TweenScale>(SpriteNode(reset, "Icon", "qelvo_ingame_ballreset_icon", 80, 80)->GetObject());
+    AddTween<ui::TweenScale>(SpriteNode(reset, "Icon", "qelvo_ingame_ballreset_icon", 56, 56)->GetObject());
+    // The speed-up: the rest of this volley at the raised time scale.
+    ButtonNode(bar2, "BallAccel", "icon_speed", kBarButtonSize, kBarButtonSize, {0, 0},
+               [](Game& game) { game.BallAccelBoost(); });
     bar2->SetActive(false);
 }
 
 Object* Marker(Object* parent, const char* name, float x, float y) { return Node(parent, name, {x, y}); }
+
+// The board's picture reaches a little past the floor and the top wall.
+constexpr float kBoardPictureBottom = board_layout::kWallBottomY - 10.0f;
+constexpr float kBoardPictureHeight = board_layout::kWallTopY + 10.0f - kBoardPictureBottom;
+constexpr float kBoardPicturePivotY = -kBoardPictureBottom / kBoardPictureHeight;
 
 void BuildGridMarkers(Object* boardNode, const char* name, int columns, int rows, float cell, float firstX, float topY) {
     Object* grid = Node(boardNode, name, {board_layout::kContainerX, 0});
@@ -200,14 +218,23 @@ void BuildBoard(Object* center) {
 
     // The moving board with its two containers, and the fixed blocks' board beside it; both start at
     // the same place so one cell position means the same place in either.
-    ui::Sprite* brickCover = SpriteNode(boardNode, "BrickBoard", "qelvo_ingame_board", 704, 1100);
+    // Both board pictures lie below every piece (depth 0) whatever the tree order, and frame the
+    // flight's field from the floor to the top wall (the pivot leaves the containers where they are).
+    ui::Sprite* brickCover = SpriteNode(boardNode, "BrickBoard", "qelvo_ingame_board", 716, kBoardPictureHeight);
+    brickCover->SetType(ui::SpriteType::Sliced);
+    brickCover->SetPivot({0.5f, kBoardPicturePivotY});
+    brickCover->SetDepth(-20);
     AddTween<ui::TweenAlpha>(brickCover->GetObject());
     Object* brickBoard = Node(brickCover->GetObject(), "BrickBoard", {kContainerX, 0});
-    Node(brickBoard, "BrickContainer");
-    Node(brickBoard, "ItemContainer");
-    ui::Sprite* wallCover = SpriteNode(boardNode, "WallContainer", "qelvo_ingame_wallboard", 704, 1100);
+    // The piece containers stand at the 9-column height; the scene start lowers them for 11 columns.
+    Node(brickBoard, "BrickContainer", {0, kContainerY9});
+    Node(brickBoard, "ItemContainer", {0, kContainerY9});
+    ui::Sprite* wallCover = SpriteNode(boardNode, "WallContainer", "qelvo_ingame_wallboard", 716, kBoardPictureHeight);
+    wallCover->SetType(ui::SpriteType::Sliced);
+    wallCover->SetPivot({0.5f, kBoardPicturePivotY});
+    wallCover->SetDepth(-19);
     AddTween<ui::TweenAlpha>(wallCover->GetObject());
-    Node(wallCover->GetObject(), "WallContainer", {kContainerX, 0});
+    Node(wallCover->GetObject(), "WallContainer", {kContainerX, kContainerY9});
 
     Object* walls = Node(boardNode, "Wall");
     Wall(walls, "Wall_Left", {-kWallHalfWidth - 10, 0}, 20, 1400);
@@ -234,16 +261,17 @@ void BuildBoard(Object* center) {
     Node(figure, "BallContainer_mgr");
     Object* weapon = Node(figure, "Weapon");
     Object* muzzle = Node(weapon, "Muzzle");
-    SpriteNode(muzzle, "Dot", "qelvo_ingame_aim_dot", 24, 24);
-    SpriteNode(muzzle, "Dot2", "qelvo_ingame_aim_dot", 24, 24);
+    // The guide's lines start at their object and run along its up direction as the aim sizes them.
+    SpriteNode(muzzle, "Dot", "qelvo_ingame_aim_dot", 24, 24)->SetPivot({0.5f, 0.0f});
+    SpriteNode(muzzle, "Dot2", "qelvo_ingame_aim_dot", 24, 24)->SetPivot({0.5f, 0.0f});
     Node(muzzle, "refelct");
 
     Object* airplane = Node(boardNode, "airplane", {0, kLauncherY});
     Object* airplaneObj = Node(airplane, "airplaneobj");
-    Object* countRight = SpriteNode(airplaneObj, "BallCount_R", "qelvo_ingame_ballcount", 80, 36, {70, -30})->GetObject();
+    Object* countRight = SpriteNode(airplaneObj, "BallCount_R", "qelvo_ingame_ballcount", 80, 36, {66, -6})->GetObject();
     AddTween<ui::TweenAlpha>(countRight);
     LabelNode(countRight, "Text_BallCount_R", "X1", 24);
-    Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-70, -30})->GetObject();
+    Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-66, -6})->GetObject();
     AddTween<ui::TweenAlpha>(countLeft);
     LabelNode(countLeft, "Text_BallCount_L", "X1", 24);
 }

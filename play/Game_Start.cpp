@@ -16,6 +16,7 @@
 #include "platform/engine/RandomSource.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/text/ArabicShaper.h"
+#include "play/BoardPlacement.h"
 #include "play/Game.h"
 #include "play/ScoreAndStars.h"
 #include "play/TurnBallCount.h"
@@ -40,8 +41,9 @@ void MoveToLocalX(engine::Object* object, float x) {
     object->SetLocalPosition({x, local.y, local.z});
 }
 
-void SetLocalY(const engine::Ref<engine::Object>& object, float y) {
-    if (engine::Object* node = object.Get()) node->SetLocalPosition({0.0f, y, 0.0f});
+// The containers moved with the family: the pieces take their z and the blasts their origin from it.
+void RetakeBrickPosition(Game& game) {
+    if (engine::Object* container = game.brickContainer.Get()) game.brickPosition = container->WorldPosition();
 }
 
 engine::Vec3 WorldOf(engine::Object* parent, std::string_view path) {
@@ -119,18 +121,8 @@ void Game::MoveLauncherToLocalX(float x) {
 }
 
 void Game::MoveLinesToElevenColumnLayout() {
-    SetLocalY(lastline_tf, -490.0f);
-    SetLocalY(m_LastLine, -502.0f);
-    SetLocalY(m_LastLine1, -438.0f);
-    SetLocalY(m_LastLine2, -374.0f);
-    SetLocalY(m_PassLine, -56.0f);
-    SetLocalY(m_PassLine3, 8.0f);
-    SetLocalY(m_PassLine4, 72.0f);
-    SetLocalY(m_PassLine5, 136.0f);
-    SetLocalY(m_PassLine6, 200.0f);
-    SetLocalY(m_PassLine7, 264.0f);
-    SetLocalY(m_PassLine8, 328.0f);
-    SetLocalY(m_PassLine9, 392.0f);
+    if (engine::Object* boardNode = board.Get()) BoardPlacement::PlaceElevenColumnStage(*boardNode);
+    RetakeBrickPosition(*this);
     if (change_maxY > 0.0f) movetick_y = 64.0f / change_maxY * fY;
 }
 
@@ -160,6 +152,9 @@ void Game::SetUpMode() {
         }
         case 1:
             account->m_ingame_create9 = true;
+            // The 11-column board under the scene's own lines.
+            if (engine::Object* boardNode = board.Get()) BoardPlacement::PlaceElevenColumnContainers(*boardNode);
+            RetakeBrickPosition(*this);
             _100ballstage = engine::Random::R(1, 11);
             account->ReadFile(std::string(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]));
             _100ballcount = 0;

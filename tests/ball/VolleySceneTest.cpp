@@ -7,6 +7,7 @@
 #include "core/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TestApi.h"
 #include "tests/ball/AimSceneFixture.h"
 
 namespace {
@@ -96,6 +97,19 @@ TEST_F(VolleySceneTest, TheSpeedUpButtonRaisesTheTimeScaleButNotTheStepping) {
     ASSERT_TRUE(RunUntil([game] { return game->state != Game::State::Waiting; }, 1200));
     EXPECT_FALSE(game->isaccelboost);
     EXPECT_FLOAT_EQ(TimeManager::Instance()->IsPaused() ? 0.0f : engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(VolleySceneTest, TheInFlightBarsSpeedUpButtonSpeedsTheVolleyUp) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    const char* button = "UI Root/Panel_Game/Anchor_Center/Background/BackgroundAni/BackgroundPanel/Btn2/BallAccel";
+    EXPECT_FALSE(ui::Click(button)) << "the in-flight bar is hidden while aiming";
+    FireUp(*game, 5);
+    ASSERT_TRUE(RunUntil([game] { return game->btngroup2->ActiveInHierarchy(); }, 60));
+    ASSERT_TRUE(ui::Click(button));
+    EXPECT_TRUE(game->isaccelboost);
+    EXPECT_TRUE(game->acceliconobj->ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.5f);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "core/StageFile.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Assets.h"
-#include "play/BoardLayout.h"
+#include "play/BoardPlacement.h"
 #include "tests/play/GameSceneFixture.h"
 
 class LineMoveFixture : public GameSceneFixture {
@@ -42,11 +42,7 @@ protected:
         // Held back: its own start would run a Ready phase of its own.
         game->SetEnabled(false);
         world.RunFrames(1);  // the UI root fits the screen
-        if (elevenColumns) {
-            for (const board_layout::MarkerLine& line : board_layout::kMarkerLines) {
-                if (engine::Object* marker = game->board->Find(line.name)) marker->SetLocalPosition({0.0f, line.y11});
-            }
-        }
+        if (elevenColumns) BoardPlacement::PlaceElevenColumnStage(*game->board);
         game->movetick_y = (elevenColumns ? 64.0f : 78.0f) / game->change_maxY;
         game->brickPosition = game->brickContainer->WorldPosition();
         return game;

@@ -4,6 +4,7 @@
 
 #include "board/WallLayer.h"
 #include "play/BoardLayout.h"
+#include "play/BoardPlacement.h"
 #include "play/standins/Character.h"
 #include "platform/log/Log.h"
 #include "tests/play/GameSceneFixture.h"
@@ -150,6 +151,8 @@ TEST_F(GameSceneFixture, NineColumnMarkersKeepTheBoardRules) {
 TEST_F(GameSceneFixture, ElevenColumnLinesShowTheirRowsAndWarnOnTheBottomOne) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
+    // Hundred-ball mode: the 11-column containers under the scene's own lines.
+    BoardPlacement::PlaceElevenColumnContainers(*game->board);
     const float start = MarkerY(game->blockstartline_11);
     const float top = CellWorldY(*game, 8.0f);
     const float firstHidden = CellWorldY(*game, 72.0f);
@@ -178,6 +181,8 @@ TEST_F(GameSceneFixture, GridMarkersStandOnTheirCells) {
          game->m_savestart_pos_11_rows.data()},
     };
     for (const Family& family : families) {
+        // The 11-column grid stands on the 11-column board, which the scene start lays out.
+        if (family.columns == 11) BoardPlacement::PlaceElevenColumnStage(*game->board);
         const float topY = family.bottomRowY + (family.rows - 1) * family.cell;
         for (int column = 0; column < family.columns; ++column) {
             const engine::Vec3 cell = game->brickContainer->TransformPoint({family.firstX + column * family.cell, topY, 0});
