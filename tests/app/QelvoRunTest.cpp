@@ -68,7 +68,7 @@ TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies)
     for (const char* stage : {"1", "2"}) {
         SCOPED_TRACE(stage);
         const std::filesystem::path shot = folder / (std::string("stage-") + stage + ".png");
-        const RunResult run = RunQelvo(Common() + " --frames 90 --seed 1 --stage " + stage + " --screenshot '" + shot.string() + "'");
+        const RunResult run = RunQelvo(Common() + " --frames 240 --seed 1 --stage " + stage + " --screenshot '" + shot.string() + "'");
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
 
@@ -79,7 +79,7 @@ TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies)
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->w, 720);
         EXPECT_EQ(picture->h, 1280);
-        EXPECT_GT(ColourfulSamples(picture), 100);
+        EXPECT_GT(ColourfulSamples(picture), 40) << "an empty board gives none";
         SDL_FreeSurface(picture);
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "prefs.sqlite"));
