@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Account.h"
+#include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<audio::AudioBackend> sound = audio::OpenDesktopAudio(assetRoots, !options.headless);
     audio::SetCurrent(sound.get());
+    SoundManager::Instance()->Initialize();
 
     std::unique_ptr<render::SpriteCatalogue> catalogue;
     std::unique_ptr<render::SceneRenderer> renderer;

@@ -5,7 +5,6 @@
 #include "board/GameUnitFactory.h"
 #include "board/templates/UnitTemplates.h"
 #include "core/Account.h"
-#include "core/SoundManager.h"
 #include "core/StageScore.h"
 #include "core/TimeManager.h"
 #include "platform/engine/Assets.h"
@@ -28,7 +27,6 @@ void GameRun::Prepare() {
     factory->CreatePool4();
     factory->CreatePool(Account::Instance()->m_use_millile);
     TimeManager::Instance();
-    SoundManager::Instance()->Initialize();
 
     Scores() = std::make_unique<StageScore>([](const std::string& path) { return engine::Assets::ReadText(path); });
     Scores()->Initialize();

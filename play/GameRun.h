@@ -1,7 +1,8 @@
 #pragma once
 // What the start scene leaves behind before the first "Game" scene of a run: the unit templates,
-// the pools filled once, the kept managers (profile, time, sound) and the star thresholds read from
-// the stage summaries. The app calls it once per run; tests call it once per fresh engine.
+// the pools filled once, the kept managers (profile, time) and the star thresholds read from the
+// stage summaries. The app calls it once per run (and starts the sound once its audio backend is
+// installed); tests call it once per fresh engine.
 
 class StageScore;
 

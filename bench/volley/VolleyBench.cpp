@@ -8,10 +8,7 @@
 #include <memory>
 
 #include "bench/support/AllocationCounter.h"
-#include "board/GameUnitFactory.h"
-#include "board/templates/UnitTemplates.h"
 #include "core/Account.h"
-#include "core/TimeManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"
@@ -20,6 +17,7 @@
 #include "platform/physics2d/World.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "play/Game.h"
+#include "play/GameRun.h"
 #include "play/GameScene.h"
 
 namespace {
@@ -31,15 +29,9 @@ public:
         physics2d::SetCurrent(&physicsWorld);
         engine::Random::Seed(7);
         engine::Assets::SetRoots({QELVO_ASSETS_DIR});
-        RegisterUnitTemplates();
-        GameUnitFactory* factory = GameUnitFactory::Instance();
-        factory->CreatePool2();
-        factory->CreatePool3();
-        factory->CreatePool4();
-        factory->CreatePool(1);
+        GameRun::Prepare();
         Account::Instance()->GameMode(0);
         Account::Instance()->select_stagenum = 1;
-        TimeManager::Instance();
         world.LoadScene("Game", [] { GameScene::Build(); });
     }
     ~Session() {

@@ -10,16 +10,14 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "board/GameUnitFactory.h"
-#include "board/templates/UnitTemplates.h"
 #include "core/Account.h"
-#include "core/TimeManager.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/physics2d/CurrentWorld.h"
 #include "platform/physics2d/World.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "play/Game.h"
+#include "play/GameRun.h"
 #include "play/GameScene.h"
 
 namespace {
@@ -58,14 +56,7 @@ public:
         prefs::SetCurrent(&store);
         physics2d::SetCurrent(&physicsWorld);
         engine::Random::Seed(7);
-        RegisterUnitTemplates();
-        GameUnitFactory* factory = GameUnitFactory::Instance();
-        factory->CreatePool2();
-        factory->CreatePool3();
-        factory->CreatePool4();
-        factory->CreatePool(1);
-        Account::Instance();
-        TimeManager::Instance();
+        GameRun::Prepare();
     }
     ~Session() {
         physics2d::SetCurrent(nullptr);

@@ -17,24 +17,8 @@ namespace {
 
 class GameFrameTest : public GameSceneFixture {
 protected:
-    // The scene loaded and its first frame run (OnBegin: the start delay is armed, Ready then Control).
     // Stage 1 from the packed stage files, so that the Ready phase has a board to play.
-    Game* Begin() {
-        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
-        Account::Instance()->select_stagenum = 1;
-        Game* game = LoadGame();
-        world.RunFrames(1);
-        return game;
-    }
-
-    // Runs frames until `done` holds, at most `limit`; whether it held.
-    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            world.RunFrames(1);
-        }
-        return done();
-    }
+    Game* Begin() { return GameSceneFixture::Begin(0, 1); }
 };
 
 TEST_F(GameFrameTest, AGameStartLiftsTheCoverAndRunsThePlayStartOnce) {

@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board/GameUnitFactory.h"
-#include "board/templates/UnitTemplates.h"
 #include "core/Account.h"
 #include "core/TimeManager.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/physics2d/CurrentWorld.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "play/Game.h"
+#include "play/GameRun.h"
 #include "play/GameScene.h"
 
 class GameSceneFixture : public ::testing::Test {
@@ -23,14 +26,7 @@ protected:
         prefs::SetCurrent(&store);
         physics2d::SetCurrent(&physicsWorld);
         engine::Random::Seed(7);
-        RegisterUnitTemplates();
-        GameUnitFactory* factory = GameUnitFactory::Instance();
-        factory->CreatePool2();
-        factory->CreatePool3();
-        factory->CreatePool4();
-        factory->CreatePool(1);
-        Account::Instance();
-        TimeManager::Instance();
+        GameRun::Prepare();
     }
     ~GameSceneFixture() override {
         physics2d::SetCurrent(nullptr);
@@ -41,6 +37,26 @@ protected:
     Game* LoadGame() {
         world.LoadScene("Game", [] { GameScene::Build(); });
         return Game::instance.Get();
+    }
+
+    // The scene started in `mode` on `stagenum` from the packed stage files, its first frame run
+    // (OnBegin: the start delay is armed, Ready then Control).
+    Game* Begin(int mode, int stagenum) {
+        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
+        Account::Instance()->GameMode(mode);
+        Account::Instance()->select_stagenum = stagenum;
+        Game* game = LoadGame();
+        world.RunFrames(1);
+        return game;
+    }
+
+    // Runs frames until `done` holds, at most `limit`; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            world.RunFrames(1);
+        }
+        return done();
     }
 
     engine::Object* Find(std::string_view path) {

@@ -17,14 +17,6 @@ namespace {
 
 class LaunchLineClearanceTest : public GameSceneFixture {
   protected:
-    Game* Begin(int mode, int stagenum) {
-        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
-        Account::Instance()->GameMode(mode);
-        Account::Instance()->select_stagenum = stagenum;
-        Game* game = LoadGame();
-        world.RunFrames(1);
-        return game;
-    }
     ~LaunchLineClearanceTest() override { Account::Instance()->m_use_millile = 1; }
 };
 

@@ -11,21 +11,6 @@ namespace {
 
 class TurnGameTest : public GameSceneFixture {
 protected:
-    Game* Begin(int mode, int stagenum) {
-        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
-        Account::Instance()->GameMode(mode);
-        Account::Instance()->select_stagenum = stagenum;
-        Game* game = LoadGame();
-        world.RunFrames(1);
-        return game;
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            world.RunFrames(1);
-        }
-        return done();
-    }
     Brick* AddBrick(Game& game, int kind, int hp, engine::Vec3 local, engine::Object* parent) {
         return GameUnitFactory::Instance()->CreateRandomBrick<Brick>(
             kind, hp, local, true, parent, [&game](Brick* b) { game.OnRovivOcore(b); }, [](Brick*) {}, 1, false, false,
