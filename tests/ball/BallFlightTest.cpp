@@ -97,6 +97,57 @@ TEST(BallFlight, TwoBricksAtTheirSeamActAsOneFace) {
     }
 }
 
+TEST(BallFlight, IgnoredFirstBrickDropsTheDiagonalPairWithTheMerge) {
+    // A shape-1 brick and a brick up-left of it, meeting at the first one's top-left corner, met
+    // from the up-right by a ball of the largest size. Each pair merges as a diagonal one; when the
+    // ball remembers the shape-1 brick, the other moves into the first slot and the pair is gone.
+    struct Case {
+        const char* what;
+        int upperShape;
+        engine::Vec3 offset;     // the ball's start from the corner, world units
+        engine::Vec3 direction;
+        bool alongLine;
+    };
+    const float bisector = engine::Radians(22.5f);
+    const engine::Vec3 along(std::cos(bisector), std::sin(bisector), 0.0f);
+    const float radius = ball_testing::ValuesOfClass(5).ballRadius;
+    const engine::Vec3 apex(radius, radius * std::tan(bisector), 0.0f);  // touching both wedge sides
+    const Case cases[] = {
+        // The slope and the upright edge of a shape-3 brick form a wedge; the ball runs down its
+        // bisector and meets both at once.
+        {"wedge", 3, apex + 0.02f * along, -along, false},
+        // Two shape-1 bricks: one slope across the seam, the ball already overlapping both.
+        {"slope seam", 1, engine::Vec3(0.016f, 0.014f, 0.0f), Unit(-1.0f, -1.0f), true},
+    };
+    for (const Case& row : cases) {
+        for (bool lowerRemembered : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (lowerRemembered ? ", lower remembered" : ""));
+            BallBoard field;
+            field.context.values = ball_testing::ValuesOfClass(5);
+            Brick* lower = field.AddBrick(1, 0.0f, 0.0f, 10, "Brick_lower");
+            Brick* upper = field.AddBrick(row.upperShape, -64.0f, 64.0f, 10, "Brick_upper");
+            engine::Vec3 start = BallBoard::World(-32.0f, 32.0f) + row.offset;
+            Ball* ball = field.AddBall(start.x, start.y, row.direction);
+            if (lowerRemembered) {
+                engine::Vec3 at = lower->GetObject()->WorldPosition();
+                ball->NewSetCollider(1, "Brick_lower", at.x, at.y, {}, 0, 0, {}, {}, {}, 0, 0);
+            }
+            field.flight.Step(*ball);
+            const CombineCast& record = field.flight.LastRecord();
+            EXPECT_EQ(record.name_1, lowerRemembered ? "Brick_upper" : "Brick_lower");
+            EXPECT_EQ(record.use_combine_case, !lowerRemembered);
+            EXPECT_EQ(record.diagonal_group, !lowerRemembered);
+            EXPECT_EQ(record.diagonal_linegroup, !lowerRemembered && row.alongLine);
+            EXPECT_EQ(lower->GetHP(), lowerRemembered ? 10 : 9);
+            EXPECT_EQ(upper->GetHP(), 9);
+            if (lowerRemembered && !row.alongLine) {
+                // A plain bounce off the upright edge, not a diagonal sum with the emptied slot.
+                ExpectDirection(*ball, Unit(along.x, -along.y));
+            }
+        }
+    }
+}
+
 TEST(BallFlight, NearTiesGoToTheBrickWhoseCentreIsNearer) {
     struct Case {
         float lowerBy;  // board units the right brick hangs below the left one
