@@ -155,8 +155,9 @@ void BuildButtonBars(Object* center) {
     AddTween<ui::TweenScale>(lineEffect);
     lineDestroy->SetActive(false);
     // The aim bar's handle rests on the bar's centre, where a bar drag aims straight up and where
-    // the handle goes back after each drag.
-    SpriteNode(Node(bar1, "BarBtn", {0, 0}), "BarAngle", "qelvo_ingame_bar_angle", 120, 52);
+    // the handle goes back after each drag. At rest it fits the gap between the buttons at -80 and
+    // 80; its size plays no part in the aim (the bar's half width is "DragPosition_RT"'s x).
+    SpriteNode(Node(bar1, "BarBtn", {0, 0}), "BarAngle", "qelvo_ingame_bar_angle", 72, 36);
 
     // The in-flight bar, shown while the balls fly.
     Object* bar2 = Node(backgroundPanel, "Btn2");
@@ -274,6 +275,9 @@ void BuildBoard(Object* center) {
     Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-66, -6})->GetObject();
     AddTween<ui::TweenAlpha>(countLeft);
     LabelNode(countLeft, "Text_BallCount_L", "X1", 24);
+    // The launcher starts left of the switch line, so the right badge alone shows; a landing picks
+    // the side from then on.
+    countLeft->SetActive(false);
 }
 
 void BuildGamePanel(Object* root) {

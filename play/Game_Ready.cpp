@@ -45,6 +45,10 @@ void SetShown(const engine::Ref<ui::Label>& label, bool shown) {
     if (ui::Label* widget = label.Get()) widget->GetObject()->SetActive(shown);
 }
 
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* target = object.Get()) target->SetActive(shown);
+}
+
 template <typename T>
 void EnableComponent(const engine::Ref<T>& component, bool enabled) {
     if (T* target = component.Get()) target->SetEnabled(enabled);
@@ -221,6 +225,9 @@ void Game::PlaceBadgesAtLauncher() {
     const bool rightSide = x < 250.0f;
     SetShown(ballCountText_R, rightSide);
     SetShown(ballCountText_L, !rightSide);
+    // The whole badge goes with its count, so that no empty badge stays beside the launcher.
+    SetShown(ballCountObj_R, rightSide);
+    SetShown(ballCountObj_L, !rightSide);
     MoveToLocalX(ballCountObj_R, x);
     MoveToLocalX(ballCountObj_L, x);
 }
