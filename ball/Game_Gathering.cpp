@@ -22,34 +22,19 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
 
 namespace {
+
+using scene_refs::SetActive;
+using scene_refs::MoveToLocalX;
+using scene_refs::RestartFade;
 
 // A landed ball this close in x to the first one stacks on it at once.
 constexpr float kStackDistance = 0.04f;
 // The label on the left shows from this local x on (the launcher stands right of it).
 constexpr float kLabelSideX = 250.0f;
 constexpr float kArrivedDistance = 0.001f;
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* present = object.Get()) present->SetActive(active);
-}
-
-void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
-    if (engine::Object* present = object.Get()) {
-        const engine::Vec3 local = present->LocalPosition();
-        present->SetLocalPosition({x, local.y, local.z});
-    }
-}
-
-void FadeIn(const engine::Ref<ui::TweenAlpha>& fade) {
-    ui::TweenAlpha* tween = fade.Get();
-    if (tween == nullptr) return;
-    tween->from = 0.0f;
-    tween->to = 1.0f;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
 
 void SetLocalZ(engine::Object& object, float z) {
     const engine::Vec3 local = object.LocalPosition();
@@ -94,8 +79,8 @@ void Game::OnBallTouchGround(Ball* ball) {
         removedBalls.emplace_back(ball);
         arrivedballcount += carried;
         ShowArrivedCount(*this);
-        FadeIn(changeairplane_tweenalpha_R);
-        FadeIn(changeairplane_tweenalpha_L);
+        RestartFade(changeairplane_tweenalpha_R);
+        RestartFade(changeairplane_tweenalpha_L);
         const engine::Object* parent = object.Parent();
         PlaceBallCountLabels(*this, object.LocalPosition().x + (parent != nullptr ? parent->LocalPosition().x : 0.0f));
         object.SetLocalRotation(0.0f);

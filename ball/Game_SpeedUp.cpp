@@ -17,17 +17,15 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
 
 void ShowArrivedCount(Game& game);
 
 namespace {
 
-constexpr float kSameSpot = 1e-10f;
+using scene_refs::IsShown;
 
-bool IsShown(const engine::Ref<engine::Object>& object) {
-    const engine::Object* present = object.Get();
-    return present != nullptr && present->ActiveSelf();
-}
+constexpr float kSameSpot = 1e-10f;
 
 void ShowSpeedUpIcon(Game& game) {
     if (engine::Object* icon = game.acceliconobj.Get()) icon->SetActive(true);

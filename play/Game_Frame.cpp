@@ -18,6 +18,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
 #include "play/standins/AdMgr.h"
 #include "ball/Ball.h"
 #include "play/standins/Character.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+using scene_refs::SetActive;
+using scene_refs::IsShown;
+
 constexpr float kStartDelay = 0.1f;
 constexpr float kWaitDeleteSeconds = 0.2f;
 constexpr float kHitMarkSeconds = 0.4f;
@@ -37,15 +41,6 @@ constexpr float kCoverLift = 0.4f;
 constexpr float kFollowUpDelay = 0.01f;
 constexpr float kBoardCoverFade = 0.2f;
 constexpr float kSpeedUpHintDelay = 2.0f;
-
-void SetActive(const engine::Ref<engine::Object>& object, bool active) {
-    if (engine::Object* present = object.Get()) present->SetActive(active);
-}
-
-bool IsShown(const engine::Ref<engine::Object>& object) {
-    engine::Object* present = object.Get();
-    return present != nullptr && present->ActiveSelf();
-}
 
 void SetText(const engine::Ref<ui::Label>& label, std::string text) {
     if (ui::Label* present = label.Get()) present->SetText(std::move(text));

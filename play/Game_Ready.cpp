@@ -16,10 +16,15 @@
 #include "core/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
 #include "play/TurnBallCount.h"
 #include "play/standins/Character.h"
 
 namespace {
+
+using scene_refs::MoveToLocalX;
+using scene_refs::RestartFade;
+using scene_refs::SetActive;
 
 constexpr int kStageMode = turn_ball_count::kStageMode;
 constexpr int kHundredBallMode = turn_ball_count::kHundredBallMode;
@@ -45,20 +50,9 @@ void SetShown(const engine::Ref<ui::Label>& label, bool shown) {
     if (ui::Label* widget = label.Get()) widget->GetObject()->SetActive(shown);
 }
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (engine::Object* target = object.Get()) target->SetActive(shown);
-}
-
 template <typename T>
 void EnableComponent(const engine::Ref<T>& component, bool enabled) {
     if (T* target = component.Get()) target->SetEnabled(enabled);
-}
-
-void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
-    if (engine::Object* node = object.Get()) {
-        const engine::Vec3 local = node->LocalPosition();
-        node->SetLocalPosition({x, local.y, local.z});
-    }
 }
 
 // The integer after the first character ("X60" reads 60); 0 when it does not read.
@@ -79,15 +73,6 @@ bool BadgeShowsCount(const engine::Ref<ui::Label>& label) {
 float LabelAlpha(const engine::Ref<ui::Label>& label) {
     const ui::Label* widget = label.Get();
     return widget != nullptr ? widget->Alpha() : 1.0f;
-}
-
-void RestartFade(const engine::Ref<ui::TweenAlpha>& fade) {
-    ui::TweenAlpha* tween = fade.Get();
-    if (tween == nullptr) return;
-    tween->from = 0.0f;
-    tween->to = 1.0f;
-    tween->ResetToBeginning();
-    tween->PlayForward();
 }
 
 // Fixed blocks that never need breaking: the indestructible kinds and the fixed turn bricks.
@@ -226,8 +211,8 @@ void Game::PlaceBadgesAtLauncher() {
     SetShown(ballCountText_R, rightSide);
     SetShown(ballCountText_L, !rightSide);
     // The whole badge goes with its count, so that no empty badge stays beside the launcher.
-    SetShown(ballCountObj_R, rightSide);
-    SetShown(ballCountObj_L, !rightSide);
+    SetActive(ballCountObj_R, rightSide);
+    SetActive(ballCountObj_L, !rightSide);
     MoveToLocalX(ballCountObj_R, x);
     MoveToLocalX(ballCountObj_L, x);
 }

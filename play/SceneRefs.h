@@ -1,0 +1,37 @@
+#pragma once
+// Null-safe steps on the controller's weak handles of scene objects and widgets: a handle whose
+// object is gone, or was never bound, changes nothing.
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Tween.h"
+
+namespace scene_refs {
+
+inline void SetActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* present = object.Get()) present->SetActive(active);
+}
+
+inline bool IsShown(const engine::Ref<engine::Object>& object) {
+    const engine::Object* present = object.Get();
+    return present != nullptr && present->ActiveSelf();
+}
+
+inline void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
+    if (engine::Object* present = object.Get()) {
+        const engine::Vec3 local = present->LocalPosition();
+        present->SetLocalPosition({x, local.y, local.z});
+    }
+}
+
+// Fades in from transparent, from the start of the tween.
+inline void RestartFade(const engine::Ref<ui::TweenAlpha>& fade) {
+    ui::TweenAlpha* tween = fade.Get();
+    if (tween == nullptr) return;
+    tween->from = 0.0f;
+    tween->to = 1.0f;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+}  // namespace scene_refs
