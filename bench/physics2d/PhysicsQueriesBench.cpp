@@ -162,8 +162,11 @@ void ReportAllocations(benchmark::State& state, long long before, long long cast
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(casts));
 }
 
-void BM_CircleCast_OneBallStep(benchmark::State& state) {
-    FullBoard board;
+// One ball step's cast, the casts taken in turn over the board (FullBoard: plain owners;
+// EngineBoard: engine objects with collider components).
+template <typename Board>
+void CircleCast_OneBallStep(benchmark::State& state) {
+    Board board;
     std::vector<CastHit> hits;
     std::size_t next = 0;
     for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
@@ -178,10 +181,11 @@ void BM_CircleCast_OneBallStep(benchmark::State& state) {
     }
     ReportAllocations(state, before, casts);
 }
-BENCHMARK(BM_CircleCast_OneBallStep);
 
-void BM_CircleCast_WorstFrameOf200(benchmark::State& state) {
-    FullBoard board;
+// The per-frame worst case: every one of the frame's casts.
+template <typename Board>
+void CircleCast_WorstFrameOf200(benchmark::State& state) {
+    Board board;
     std::vector<CastHit> hits;
     for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
     const long long before = bench::AllocationCount();
@@ -198,7 +202,10 @@ void BM_CircleCast_WorstFrameOf200(benchmark::State& state) {
     ReportAllocations(state, before, casts);
     state.counters["hits_per_cast"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(casts));
 }
-BENCHMARK(BM_CircleCast_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(CircleCast_OneBallStep<FullBoard>)->Name("BM_CircleCast_OneBallStep");
+BENCHMARK(CircleCast_WorstFrameOf200<FullBoard>)->Name("BM_CircleCast_WorstFrameOf200")->Unit(benchmark::kMicrosecond);
+
 
 void BM_GridForComparison_WorstFrameOf200(benchmark::State& state) {
     FullBoard board;
@@ -255,43 +262,9 @@ struct EngineBoard {
     ~EngineBoard() { SetCurrent(nullptr); }
 };
 
-void BM_EngineBoard_CircleCast_OneBallStep(benchmark::State& state) {
-    EngineBoard board;
-    std::vector<CastHit> hits;
-    std::size_t next = 0;
-    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
-    const long long before = bench::AllocationCount();
-    long long casts = 0;
-    for (auto _ : state) {
-        const Cast& cast = board.casts[next];
-        next = (next + 1) % board.casts.size();
-        board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
-        benchmark::DoNotOptimize(hits.data());
-        ++casts;
-    }
-    ReportAllocations(state, before, casts);
-}
-BENCHMARK(BM_EngineBoard_CircleCast_OneBallStep);
+BENCHMARK(CircleCast_OneBallStep<EngineBoard>)->Name("BM_EngineBoard_CircleCast_OneBallStep");
+BENCHMARK(CircleCast_WorstFrameOf200<EngineBoard>)->Name("BM_EngineBoard_WorstFrameOf200")->Unit(benchmark::kMicrosecond);
 
-void BM_EngineBoard_WorstFrameOf200(benchmark::State& state) {
-    EngineBoard board;
-    std::vector<CastHit> hits;
-    for (const Cast& cast : board.casts) board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
-    const long long before = bench::AllocationCount();
-    long long casts = 0;
-    std::size_t found = 0;
-    for (auto _ : state) {
-        for (const Cast& cast : board.casts) {
-            board.world.CircleCastAll(cast.origin, kBallRadius, cast.direction, kBallStep, kEveryLayer, hits);
-            found += hits.size();
-        }
-        casts += kCastsPerFrame;
-    }
-    benchmark::DoNotOptimize(found);
-    ReportAllocations(state, before, casts);
-    state.counters["hits_per_cast"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(casts));
-}
-BENCHMARK(BM_EngineBoard_WorstFrameOf200)->Unit(benchmark::kMicrosecond);
 
 // A turn's line move: the board object moves (every brick's collider placed again), then a frame's casts.
 void BM_EngineBoard_LineMoveThen200(benchmark::State& state) {
