@@ -1,6 +1,7 @@
 #include "core/BinaryTableReader.h"
 
 #include "platform/log/Log.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ std::optional<std::string> BinaryTableReader::ReadString() {
         return std::nullopt;
     }
     std::string text(reinterpret_cast<const char*>(bytes.data() + position), *length);
+    // A damaged byte costs one character of the text, never a writer that takes it later.
+    if (text::RepairUtf8InPlace(text)) {
+        logging::Warning("BinaryTableReader: the text of {0} bytes at byte {1} is not UTF-8; its bad bytes read as U+FFFD",
+                         *length, position);
+    }
     position += *length;
     return text;
 }

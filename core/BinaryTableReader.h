@@ -1,7 +1,8 @@
 #pragma once
 // Reads the fields of a binary table file: little-endian 32-bit integers and texts written as a
-// byte count in 7-bit groups followed by UTF-8. Every read checks what is left before it reads;
-// the first failure is kept in Error() and every later read fails too.
+// byte count in 7-bit groups followed by UTF-8 (bytes that are not UTF-8 read as U+FFFD, logged).
+// Every read checks what is left before it reads; the first failure is kept in Error() and every
+// later read fails too.
 
 #include <cstdint>
 #include <optional>

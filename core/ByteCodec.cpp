@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/log/Log.h"
+#include "platform/text/Utf8.h"
+
 std::uint8_t* ByteCodec::Reserve(Bytes& bytes, std::size_t index, std::size_t size) {
     if (bytes.size() < index + size) bytes.resize(index + size);
     return bytes.data() + index;
@@ -62,6 +65,11 @@ std::optional<std::string> ByteCodec::GetString(View bytes, std::size_t& index) 
     const std::optional<std::int32_t> count = GetCount(bytes, position, 1);
     if (!count) return std::nullopt;
     std::string text(reinterpret_cast<const char*>(bytes.data() + position), static_cast<std::size_t>(*count));
+    // A damaged byte costs one character, never the writers that take the text later.
+    if (text::RepairUtf8InPlace(text)) {
+        logging::Warning("ByteCodec: the text of {0} bytes at byte {1} is not UTF-8; its bad bytes read as U+FFFD",
+                         *count, position);
+    }
     index = position + static_cast<std::size_t>(*count);
     return text;
 }

@@ -40,7 +40,8 @@ public:
     static void SetVector2(float x, float y, Bytes& bytes, std::size_t& index);
     static std::optional<std::pair<float, float>> GetVector2(View bytes, std::size_t& index);
 
-    // text: an int32 count of UTF-8 bytes, then the bytes; an empty text is the count 0 alone.
+    // text: an int32 count of UTF-8 bytes, then the bytes; an empty text is the count 0 alone. Bytes
+    // that are not UTF-8 read as U+FFFD (logged), so every text read is well-formed.
     static void SetString(std::string_view value, Bytes& bytes, std::size_t& index);
     static std::optional<std::string> GetString(View bytes, std::size_t& index);
 

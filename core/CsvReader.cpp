@@ -1,6 +1,7 @@
 #include "core/CsvReader.h"
 
 #include "platform/log/Log.h"
+#include "platform/text/Utf8.h"
 
 std::string CsvReader::Read(std::string_view file) const {
     const std::string_view name = file.substr(0, file.find('.'));
@@ -13,6 +14,9 @@ std::string CsvReader::Read(std::string_view file) const {
     if (!plain) {
         logging::Error("CsvReader.Read: DataBase/{0} could not be deciphered", name);
         return {};
+    }
+    if (text::RepairUtf8InPlace(*plain)) {
+        logging::Warning("CsvReader.Read: DataBase/{0} is not all UTF-8; its bad bytes read as U+FFFD", name);
     }
     return std::move(*plain);
 }

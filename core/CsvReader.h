@@ -14,7 +14,7 @@ public:
         : loader(std::move(loader)), cryptography(std::move(cryptography)) {}
 
     // The deciphered text of "DataBase/" + `file` up to its first "."; empty (with a log line)
-    // when the resource is missing or does not decipher.
+    // when the resource is missing or does not decipher. Bytes that are not UTF-8 read as U+FFFD.
     std::string Read(std::string_view file) const;
 
 private:

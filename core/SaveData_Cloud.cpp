@@ -9,6 +9,7 @@
 #include "core/ProfileFieldAccess.h"
 #include "core/SaveDataUtility.h"
 #include "platform/log/Log.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -88,11 +89,15 @@ std::string SaveData_Cloud::ToJson() const {
         object[std::string(CloudRow::name)] = ToJsonValue(CloudRow::In(*this));
         return true;
     });
-    return object.dump();
+    // Texts are repaired where they enter the game; should one slip through, its bad bytes are
+    // written as U+FFFD rather than ending the program.
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<SaveData_Cloud> SaveData_Cloud::FromJson(std::string_view text) {
-    Json object = Json::parse(text.begin(), text.end(), nullptr, false);
+    // A damaged byte inside a text costs that character, not the whole snapshot.
+    const std::string repaired = text::RepairUtf8(text);
+    Json object = Json::parse(repaired, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
         logging::Warning("SaveData_Cloud: the snapshot is not a JSON object");
         return std::nullopt;

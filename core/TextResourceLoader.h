@@ -1,7 +1,8 @@
 #pragma once
 // How the stage readers reach packed text: a function from a resource path ("map_9/1",
 // "map_11/maps") to its text, or none when nothing is packed under that path. Tests feed text
-// directly; the game reads files.
+// directly; the game reads files. What comes back is the file's bytes as they are (binary tables
+// come this way too); the table and CSV readers repair the texts they keep that are not UTF-8.
 
 #include <filesystem>
 #include <functional>
