@@ -29,13 +29,16 @@ Json ToJsonValue(const std::optional<std::vector<StageStar>>& value) {
 }
 
 bool ReadInt(const Json& json, int& value) {
-    if (json.is_number_integer()) {
-        const auto wide = json.get<std::int64_t>();
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
-        value = static_cast<int>(wide);
-        return true;
+    if (!json.is_number_integer()) return false;
+    // Unsigned numbers of 2^63 and above would wrap to negative ones as signed 64-bit values.
+    if (json.is_number_unsigned() &&
+        json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        return false;
     }
-    return false;
+    const auto wide = json.get<std::int64_t>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
+    value = static_cast<int>(wide);
+    return true;
 }
 
 bool FromJsonValue(const Json& json, bool& value) {
