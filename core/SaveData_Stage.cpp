@@ -75,6 +75,12 @@ SaveData_Stage::DecodeResult SaveData_Stage::Decode(ByteCodec::View bytes) {
         result.failure = logging::Format("the record holds a negative object count {0}", count);
         return result;
     }
+    // The writer never keeps more; a larger count is damage, not a bigger board.
+    if (static_cast<std::size_t>(count) > kMaxObjects) {
+        result.failure = logging::Format("the record holds {0} objects, more than the {1} a kept stage can hold", count,
+                                         kMaxObjects);
+        return result;
+    }
     const std::uint64_t needed = RecordSize(static_cast<std::uint64_t>(count));
     if (bytes.size() < needed) {
         result.failure = logging::Format("the record of {0} bytes is shorter than the {1} bytes its {2} objects need",

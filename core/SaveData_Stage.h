@@ -86,8 +86,8 @@ public:
 
     // None (with the reason) when the record holds more objects than the buffer takes.
     static std::optional<ByteCodec::Bytes> Encode(const Save_Stage& data, std::string* failure = nullptr);
-    // Fewer than 2 bytes: no record, no failure. A negative object count or fewer bytes than the count
-    // needs: damaged.
+    // Fewer than 2 bytes: no record, no failure. A negative object count, one above kMaxObjects or
+    // fewer bytes than the count needs: damaged.
     static DecodeResult Decode(ByteCodec::View bytes);
 
     // Stores `data` under `key` (the cleared record when `data` is nullptr). False, logged as
