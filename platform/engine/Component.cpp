@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/HookGuard.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -9,8 +10,10 @@ namespace engine {
 void Component::SetEnabled(bool enable) {
     if (enabled == enable) return;
     enabled = enable;
-    if (listensForPlacement) OnPlacementChanged();
-    if (enable && created && owner != nullptr && owner->ActiveInHierarchy() && !owner->IsDestroyed()) OnActivate();
+    if (listensForPlacement) detail::RunGuarded("OnPlacementChanged", this, [this] { OnPlacementChanged(); });
+    if (enable && created && owner != nullptr && owner->ActiveInHierarchy() && !owner->IsDestroyed()) {
+        detail::RunGuarded("OnActivate", this, [this] { OnActivate(); });
+    }
 }
 
 void Component::ListenForPlacementChanges() {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/HookGuard.h"
+#include "platform/log/Log.h"
+
 namespace engine {
 namespace {
 
@@ -51,7 +54,14 @@ void DelayedCalls::RunDue(double gameTime) {
                 calls[index].live = false;
             }
             std::function<void()> call = std::move(calls[index].call);
-            if (call) call();
+            if (call) {
+                try {
+                    call();
+                } catch (...) {
+                    detail::ReportEscapedException(logging::Format("the delayed call \"{0}\"", calls[index].key),
+                                                   calls[index].owner);
+                }
+            }
             // A repeating call goes back unless it was cancelled while it ran.
             if (repeats && calls[index].live) calls[index].call = std::move(call);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/HookGuard.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -63,13 +64,13 @@ void Engine::Step(float realDelta) {
         Component* component = components[i];
         if (component->firstFrame > frame || component->begun || !TakesFrameHooks(component)) continue;
         component->begun = true;
-        component->OnBegin();
+        detail::RunGuarded("OnBegin", component, [component] { component->OnBegin(); });
     }
 
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i];
         if (component->firstFrame > frame || !component->begun || !TakesFrameHooks(component)) continue;
-        component->OnFrame();
+        detail::RunGuarded("OnFrame", component, [component] { component->OnFrame(); });
     }
 
     routines.ResumeDue(clock.GameTime(), clock.RealTime(), frame);
@@ -79,7 +80,7 @@ void Engine::Step(float realDelta) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i];
         if (component->firstFrame > frame || !component->begun || !TakesFrameHooks(component)) continue;
-        component->OnLateFrame();
+        detail::RunGuarded("OnLateFrame", component, [component] { component->OnLateFrame(); });
     }
     routines.ResumeEndOfFrame();
 
@@ -104,7 +105,9 @@ void Engine::SendAppPause(bool paused) {
     deliveredPause = paused;
     inputState.SetPaused(paused);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (TakesFrameHooks(components[i])) components[i]->OnAppPause(paused);
+        Component* component = components[i];
+        if (!TakesFrameHooks(component)) continue;
+        detail::RunGuarded("OnAppPause", component, [component, paused] { component->OnAppPause(paused); });
     }
 }
 
@@ -112,14 +115,18 @@ void Engine::SendAppFocus(bool hasFocus) {
     deliveredFocus = hasFocus;
     inputState.SetFocus(hasFocus);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (TakesFrameHooks(components[i])) components[i]->OnAppFocus(hasFocus);
+        Component* component = components[i];
+        if (!TakesFrameHooks(component)) continue;
+        detail::RunGuarded("OnAppFocus", component, [component, hasFocus] { component->OnAppFocus(hasFocus); });
     }
 }
 
 void Engine::Quit() {
     quitRequested = true;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (TakesFrameHooks(components[i])) components[i]->OnAppQuit();
+        Component* component = components[i];
+        if (!TakesFrameHooks(component)) continue;
+        detail::RunGuarded("OnAppQuit", component, [component] { component->OnAppQuit(); });
     }
 }
 
@@ -291,7 +298,7 @@ void Engine::TearDownHooks(Object* object) {
     object->tornDown = true;
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* component = object->components[i].get();
-        if (component->created) component->OnTeardown();
+        if (component->created) detail::RunGuarded("OnTeardown", component, [component] { component->OnTeardown(); });
     }
     for (std::size_t i = 0; i < object->children.size(); ++i) TearDownHooks(object->children[i].get());
 }
@@ -359,9 +366,11 @@ void Engine::RunOrDeferCreate(Component* component) {
 
 void Engine::RunCreateHooks(Component* component) {
     component->created = true;
-    component->OnCreate();
+    detail::RunGuarded("OnCreate", component, [component] { component->OnCreate(); });
     const Object* owner = component->owner;
-    if (component->enabled && owner->activeInHierarchy && !owner->destroyed) component->OnActivate();
+    if (component->enabled && owner->activeInHierarchy && !owner->destroyed) {
+        detail::RunGuarded("OnActivate", component, [component] { component->OnActivate(); });
+    }
 }
 
 Engine::ImmediateCreation::ImmediateCreation() { Engine::Current().BeginBuild(false); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/HookGuard.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -51,7 +52,8 @@ void Object::SetActive(bool active) {
 void Object::NotifyPlacementChanged() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
-        if (component->listensForPlacement) component->OnPlacementChanged();
+        if (!component->listensForPlacement) continue;
+        detail::RunGuarded("OnPlacementChanged", component, [component] { component->OnPlacementChanged(); });
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i]->placementListeners > 0) children[i]->NotifyPlacementChanged();
@@ -71,7 +73,9 @@ void Object::RefreshActive(bool parentActive) {
             Component* component = components[i].get();
             if (!component->created) continue;
             if (now) {
-                if (component->enabled) component->OnActivate();
+                if (component->enabled) {
+                    detail::RunGuarded("OnActivate", component, [component] { component->OnActivate(); });
+                }
             } else if (component->runningRoutines > 0) {
                 engine.Routines().StopAllOf(component);
             }

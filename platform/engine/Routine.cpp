@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HookGuard.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -16,13 +17,15 @@ constexpr double kTimeTolerance = 1e-6;
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    if (promise.continuation) return promise.continuation;
+    // A nested routine that threw does not hand back to its caller: the started routine ends.
+    if (promise.continuation && !promise.threw) return promise.continuation;
     if (promise.record != nullptr) promise.record->finished = true;
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::unhandled_exception() const noexcept {
-    logging::Error("Routine > ended by an exception");
+void Routine::promise_type::unhandled_exception() noexcept {
+    threw = true;
+    detail::ReportEscapedException("a routine step", record != nullptr ? record->owner : nullptr);
 }
 
 bool RoutineHandle::IsRunning() const { return record && record->running; }
@@ -132,6 +135,15 @@ void RoutineScheduler::Finish(RoutineRecord& record) {
     if (top) top.destroy();
 }
 
+bool RoutineScheduler::UntilHolds(RoutineRecord& record) {
+    if (!record.wait.condition) return true;
+    bool holds = false;
+    if (!RunGuarded("a routine's wait condition", record.owner, [&record, &holds] { holds = record.wait.condition(); })) {
+        Finish(record);
+    }
+    return holds;
+}
+
 void RoutineScheduler::ResumeDue(double gameTime, double realTime, std::int64_t frame) {
     const std::size_t count = records.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -143,7 +155,7 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime, std::int64_t 
             case WaitKind::GameSeconds: due = laterFrame && gameTime + kTimeTolerance >= record.resumeTime; break;
             case WaitKind::RealSeconds: due = laterFrame && realTime + kTimeTolerance >= record.resumeTime; break;
             case WaitKind::NextFrame: due = laterFrame; break;
-            case WaitKind::Until: due = laterFrame && (!record.wait.condition || record.wait.condition()); break;
+            case WaitKind::Until: due = laterFrame && UntilHolds(record); break;
             case WaitKind::Handle: due = !record.wait.awaited || !record.wait.awaited->running; break;
             case WaitKind::EndOfFrame:
             case WaitKind::None: break;

@@ -11,7 +11,9 @@
 //
 // A routine can also `co_await` another Routine (run nested; the caller goes on when it ends) or a
 // RoutineHandle (wait until that routine has finished or was stopped). Waits other than
-// Wait::EndOfFrame resume at the earliest in the next frame's routine step.
+// Wait::EndOfFrame resume at the earliest in the next frame's routine step. An exception that escapes
+// a step (or a nested routine's, or a Wait::Until condition) is logged and ends the started routine
+// there; the routines that await it go on.
 
 #include <coroutine>
 #include <cstdint>
@@ -56,12 +58,13 @@ public:
     struct promise_type {
         detail::RoutineRecord* record = nullptr;
         std::coroutine_handle<> continuation;  // the routine that awaits this one nested, if any
+        bool threw = false;                    // ended by an exception: the whole routine is abandoned
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
-        void unhandled_exception() const noexcept;
+        void unhandled_exception() noexcept;
     };
 
     // Awaiting a routine runs it nested inside the awaiting one.
@@ -194,6 +197,8 @@ public:
 
 private:
     void Resume(RoutineRecord& record);
+    // A Wait::Until condition; one that throws ends the routine (logged) and does not hold.
+    bool UntilHolds(RoutineRecord& record);
     void Finish(RoutineRecord& record);
     void Compact();
 
