@@ -2,6 +2,8 @@
 // enter, and the snapshot writer never throws on a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/BinaryTableReader.h"
 #include "core/Cryptography.h"
 #include "core/CsvReader.h"
