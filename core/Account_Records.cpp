@@ -36,7 +36,10 @@ ProfileSource Account::LoadStoredProfile(DateTime now) {
             profileSource = ProfileSource::FirstRun;
             break;
         }
-        case SaveDataUtility::LoadStatus::None: profileSource = ProfileSource::FirstRun; break;
+        case SaveDataUtility::LoadStatus::None:
+            logging::Info("Account > no profile stored yet: a new one is played");
+            profileSource = ProfileSource::FirstRun;
+            break;
     }
     isLoadDelay = true;
     return profileSource;
