@@ -5,9 +5,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +20,7 @@
 
 #include "core/Account.h"
 #include "core/SoundManager.h"
+#include "core/StageMapCache.h"
 #include "core/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
@@ -54,6 +60,73 @@ struct Options {
 };
 
 constexpr int kHeadlessDefaultFrames = 60;
+
+// A whole decimal number in [low, high] (no sign for an unsigned target), told apart from text that
+// is not a number at all, so that the message says which of the two was wrong.
+template <typename Number>
+CLI::Validator WholeNumber(Number low, Number high, const std::string& wanted) {
+    return CLI::Validator(
+        [low, high, wanted](std::string& text) -> std::string {
+            Number value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error == std::errc::result_out_of_range) return "'" + text + "' is out of range: give " + wanted;
+            if (error != std::errc{} || stop != end) {
+                const bool negative = !text.empty() && text.front() == '-' && std::is_unsigned_v<Number>;
+                return "'" + text + "' is " + (negative ? "negative" : "not a whole number") + ": give " + wanted;
+            }
+            if (value < low || value > high) return "'" + text + "' is out of range: give " + wanted;
+            return {};
+        },
+        "INT");
+}
+
+// The screenshot is always a PNG picture: another name would put PNG bytes under a wrong type.
+CLI::Validator PngFileName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::string extension = std::filesystem::path(text).extension().string();
+            std::transform(extension.begin(), extension.end(), extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (extension != ".png") return "'" + text + "' does not end in .png: the screenshot is a PNG picture";
+            const std::filesystem::path folder = std::filesystem::path(text).parent_path();
+            if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+                return "the folder " + folder.string() + " does not exist";
+            }
+            return {};
+        },
+        "FILE.png");
+}
+
+// The state of the game scene in the closing line.
+const char* StateName(Game::State state) {
+    switch (state) {
+        case Game::State::None: return "None";
+        case Game::State::Ready: return "Ready";
+        case Game::State::Ready_Classic: return "Ready_Classic";
+        case Game::State::Control: return "Control";
+        case Game::State::Waiting: return "Waiting";
+        case Game::State::GameOver: return "GameOver";
+        case Game::State::GameClear: return "GameClear";
+    }
+    return "unknown";
+}
+
+// Whether the stage's file is packed and reads; stages past the packed ones cannot be played yet.
+bool StageCanBePlayed(int stage) {
+    const TextResourceLoader packedText = [](const std::string& path) { return engine::Assets::ReadText(path); };
+    const bool elevenColumns = stage % 2 == 0;
+    StageReadOutcome outcome = StageReadOutcome::NotFound;
+    StageMapCache::Load(packedText, std::to_string(stage), elevenColumns, outcome);
+    if (outcome == StageReadOutcome::Read) return true;
+    const std::string path = StageMapCache::ResourcePath(std::to_string(stage), elevenColumns);
+    if (outcome == StageReadOutcome::NotFound) {
+        std::fprintf(stderr, "qelvo: stage %d cannot be played yet: there is no stage file %s\n", stage, path.c_str());
+    } else {
+        std::fprintf(stderr, "qelvo: stage %d cannot be played: its stage file %s is damaged\n", stage, path.c_str());
+    }
+    return false;
+}
 
 std::string DefaultDataDirectory() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
@@ -113,13 +186,15 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_flag("--headless", options.headless, "Run without a window or sound card");
     app.add_option("--frames", options.frames, "Frames to run (headless default 60; a window runs until closed)")
-        ->check(CLI::NonNegativeNumber);
-    auto* seedOption = app.add_option("--seed", options.seed, "Seed of the random source");
-    app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame drawn");
+        ->check(WholeNumber(1, std::numeric_limits<int>::max(), "a count of frames from 1 up"));
+    auto* seedOption = app.add_option("--seed", options.seed, "Seed of the random source")
+        ->check(WholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max(),
+                                           "a seed from 0 to 18446744073709551615"));
+    app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame drawn")->check(PngFileName());
     app.add_option("--script", options.scriptFile, "Scripted input (frame action x y per line)")
         ->check(CLI::ExistingFile);
     app.add_option("--stage", options.stage, "Stage to play (odd stages on 9 columns, even on 11)")
-        ->check(CLI::Range(1, 12000));
+        ->check(WholeNumber(1, Account::max_stage, "a stage number from 1 to 12000"));
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = seedOption->count() > 0;
 
@@ -138,6 +213,7 @@ int main(int argc, char** argv) {
 
     engine::Engine world;
     engine::Assets::SetRoots(assetRoots);
+    if (!StageCanBePlayed(options.stage)) return 2;
     if (options.seedGiven) engine::Random::Seed(options.seed);
 
     device::DesktopDevice deviceFacilities(&configuration);
@@ -191,10 +267,12 @@ int main(int argc, char** argv) {
     }
     if (canvas != nullptr && canvas->IsWindow()) deviceFacilities.KeepScreenAwake(true);
 
-    // What the start scene leaves for the game: templates, pools, kept managers, thresholds.
+    // What the start scene leaves for the game: the loaded profile, templates, pools, kept managers,
+    // thresholds; then the kept stage, once the stage is chosen.
     GameRun::Prepare();
     GameScene::Register();
     Account::Instance()->select_stagenum = options.stage;
+    GameRun::TakeKeptStage();
     engine::Scenes::LoadScene(std::string(GameScene::kName));
     logging::Info("qelvo > seed {0}, stage {1}, {2}", options.seed, options.stage,
                   options.headless ? "headless" : "in a window");
@@ -206,11 +284,16 @@ int main(int argc, char** argv) {
         if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
         if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
     }
+    // The closing line: frames run, the stage played, the game's state (Ready: a turn is set up and the
+    // lines move in; Control: the player aims; Waiting: a volley is in flight; GameOver; GameClear) and
+    // the score.
     if (const Game* game = Game::instance.Get()) {
-        std::printf("qelvo: %lld frames; stage %d, state %d, score %d%s\n",
-                    static_cast<long long>(engine::Time::FrameCount()), game->current_stage,
-                    static_cast<int>(game->state), game->currentscore,
-                    TimeManager::Instance()->IsPaused() ? ", paused" : "");
+        std::printf("qelvo: %lld frames; stage %d, state %s, score %d%s\n",
+                    static_cast<long long>(engine::Time::FrameCount()), Account::Instance()->select_stagenum,
+                    StateName(game->state),
+                    game->currentscore, TimeManager::Instance()->IsPaused() ? ", paused" : "");
+    } else {
+        std::printf("qelvo: %lld frames; no game scene\n", static_cast<long long>(engine::Time::FrameCount()));
     }
     if (!world.QuitRequested()) world.Quit();
 

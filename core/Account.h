@@ -25,7 +25,7 @@
 class Save_Stage;
 
 class ResponseInputData_v62;
-class ResponseRankListData_v62;
+struct RankListAnswer;
 class ResponseReflashRankData_v62;
 class ResponseCheckServerVersion_v62;
 enum class Server_ConnectType : int;
@@ -48,6 +48,15 @@ enum class AchievementType : int {
     CollectStar = 4,
     StageContinue = 8,
     UseItem = 16,
+};
+
+// Where the run's profile came from. Until a load has decided it, the profile is not stored: a save
+// then would write the constructor's values over the player's record and cloud snapshot.
+enum class ProfileSource : int {
+    NotLoaded = 0,
+    Record = 1,    // the device record "SaveData"
+    Snapshot = 2,  // the cloud snapshot
+    FirstRun = 3,  // nothing stored (or only a damaged record, set aside): a new profile
 };
 
 enum class ReStorePurchaseState : int { None = 0, Success = 1, Nothing = 2 };
@@ -145,7 +154,7 @@ public:
     bool m_Receive_SendServer_CreateNickname = false;
     std::shared_ptr<ResponseInputData_v62> m_Receive_SendServer_CreateNickname_Data;
     bool m_Receive_SendServer_RequestRankList = false;
-    std::shared_ptr<ResponseRankListData_v62> m_Receive_SendServer_RequestRankList_Data;
+    std::shared_ptr<RankListAnswer> m_Receive_SendServer_RequestRankList_Data;
     bool m_Receive_SendServer_RequestReflashRankList = false;
     std::shared_ptr<ResponseReflashRankData_v62> m_Receive_SendServer_RequestReflashRankList_Data;
     bool m_Receive_SendServer_CheckServerVersion = false;
@@ -172,6 +181,8 @@ public:
     float m_safearea_changescale = 1.0f;
     float m_safearea_ingamemove = 0.0f;
     float _StreamBG_Accel = 1.0f;
+
+    ProfileSource profileSource = ProfileSource::NotLoaded;
 
     bool m_TrygoogleloginEnd = false;
     bool isGoogleLoad = false;
@@ -274,13 +285,25 @@ public:
 
     // Ranking data (country flag from the locale, list answer into rows, nickname word filters).
     void CheckFlagLanguage();
+    // The rows of each block the answer holds, and the player's ranks and flag where the answer
+    // holds the player's own row; no answer (or no such block or row) leaves the saved values.
     void Change_RequestRankList_Data();
     void GetFilterList();
+
+    // ---- Start-up load ----
+    // The device path of the profile load, once per run: a whole record "SaveData" is copied in
+    // (ApplyRecord); without one the profile stays as made and counts as a first run. A damaged record
+    // is kept aside under "SaveData_Damaged" first; when that fails the profile stays NotLoaded, so
+    // that nothing in this run can write over the damaged bytes. Raises isLoadDelay.
+    ProfileSource LoadStoredProfile(DateTime now);
+    // False, with a log line naming `writer`, while no load has decided where the profile came from.
+    bool MayStoreProfile(std::string_view writer) const;
 
     // ---- Copies of a stored profile into this one (start-up load) ----
     // `now` is the device time that stands in for a date that does not read. The caller still does
     // what belongs to the start scene: rescheduling the reminders, CheckFlagLanguage for a restored
-    // rankflag of 0 and the restored attendance (SaveData_Cloud::AttendanceTime).
+    // rankflag of 0 and the restored attendance (SaveData_Cloud::AttendanceTime). Each sets
+    // profileSource.
     void ApplyRecord(const SaveData& record, DateTime now);
     void ApplySnapshot(const SaveData_Cloud& snapshot, DateTime now);
 

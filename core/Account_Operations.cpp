@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 
 #include "core/Account.h"
 #include "core/CloudSave.h"
@@ -62,14 +63,14 @@ constexpr std::array<Package, 3> packages{{{5000, 15, 15}, {12000, 35, 35}, {110
 void Account::SetMapStarData(StageStar data, bool _setachievemt) {
     if (StageStar* entry = GetMapStarData(data.stagename)) {
         if (data.clearstar < entry->clearstar) return;
-        const int gained = data.clearstar - entry->clearstar;
-        m_currentstarcount += gained;
-        m_allstarcount += gained;
+        const std::int64_t gained = std::int64_t{data.clearstar} - entry->clearstar;
+        m_currentstarcount = StarTotalPlus(m_currentstarcount, gained);
+        m_allstarcount = StarTotalPlus(m_allstarcount, gained);
         entry->clearstar = data.clearstar;
     } else {
         if (!mapstars) mapstars.emplace();
-        m_currentstarcount += data.clearstar;
-        m_allstarcount += data.clearstar;
+        m_currentstarcount = StarTotalPlus(m_currentstarcount, data.clearstar);
+        m_allstarcount = StarTotalPlus(m_allstarcount, data.clearstar);
         mapstars->push_back(data);
     }
     if (_setachievemt) UpdateAchievement(false, AchievementDailyType::None, AchievementType::CollectStar);
@@ -249,6 +250,7 @@ void Account::Set_LocalLize() {
 }
 
 void Account::SaveGoogleData() {
+    if (!MayStoreProfile("the save of the profile and its cloud snapshot")) return;
     SaveDataUtility::Save(*this);
     SaveDataUtility::SaveCloudData(*this);
     const std::string& snapshot = SaveDataUtility::GetSaveData();

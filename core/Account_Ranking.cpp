@@ -5,11 +5,7 @@
 #include "core/NicknameFilter.h"
 #include "core/RankListData.h"
 #include "platform/engine/Assets.h"
-
-#if __has_include("services/ranking/ResponseRankListData_v62.h")
-#include "services/ranking/ResponseRankListData_v62.h"
-#define QELVO_HAVE_RANK_LIST_ANSWER 1
-#endif
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -20,16 +16,7 @@ std::vector<RankDataInfo2> ToRankRows(const std::vector<RankListRow>& rows) {
     return converted;
 }
 
-#ifdef QELVO_HAVE_RANK_LIST_ANSWER
-template <typename Block>
-RankListBlock ToRankListBlock(const Block& block) {
-    RankListBlock converted;
-    converted.TopRankList.assign(block.TopRankList.begin(), block.TopRankList.end());
-    converted.MyRank = RankListRow{block.MyRank.Rank, block.MyRank.Stage, block.MyRank.Star, block.MyRank.Flag,
-                                   block.MyRank.NickName};
-    return converted;
-}
-#endif
+const RankListBlock* BlockOf(const std::optional<RankListBlock>& block) { return block ? &*block : nullptr; }
 
 }  // namespace
 
@@ -39,23 +26,26 @@ void Account::CheckFlagLanguage() {
 }
 
 void Account::Change_RequestRankList_Data() {
-    RankLists lists;
-#ifdef QELVO_HAVE_RANK_LIST_ANSWER
-    if (m_Receive_SendServer_RequestRankList_Data) {
-        const auto world = ToRankListBlock(m_Receive_SendServer_RequestRankList_Data->RankDataInfo);
-        const auto country = ToRankListBlock(m_Receive_SendServer_RequestRankList_Data->RankDataInfo_MyCountry);
-        lists = RankListData::Convert(&world, &country);
-    } else {
-        lists = RankListData::Convert(nullptr, nullptr);
+    // The saved ranks are the player's; an answer that does not carry them must not zero them.
+    const RankListAnswer* answer = m_Receive_SendServer_RequestRankList_Data.get();
+    if (answer == nullptr) {
+        logging::Warning("Account > no rank-list answer to convert; the saved ranks stay");
+        return;
     }
-#else
-    lists = RankListData::Convert(nullptr, nullptr);
-#endif
-    m_Receive_SendServer_RequestRankList_Data_changeList = ToRankRows(lists.world);
-    m_Receive_SendServer_RequestRankList_Data_changeList_Conutry = ToRankRows(lists.country);
-    globalRank = lists.globalRank;
-    currentFlag = lists.currentFlag;
-    countryRank = lists.countryRank;
+    const RankListBlock* world = BlockOf(answer->RankDataInfo);
+    const RankListBlock* country = BlockOf(answer->RankDataInfo_MyCountry);
+    const RankLists lists = RankListData::Convert(world, country);
+    if (world != nullptr) {
+        m_Receive_SendServer_RequestRankList_Data_changeList = ToRankRows(lists.world);
+        if (world->MyRank) {
+            globalRank = lists.globalRank;
+            currentFlag = lists.currentFlag;
+        }
+    }
+    if (country != nullptr) {
+        m_Receive_SendServer_RequestRankList_Data_changeList_Conutry = ToRankRows(lists.country);
+        if (country->MyRank) countryRank = lists.countryRank;
+    }
 }
 
 void Account::GetFilterList() {

@@ -3,6 +3,9 @@
 
 #include "core/Account.h"
 #include "core/ProfileFieldAccess.h"
+#include "core/SaveDataUtility.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -12,7 +15,44 @@ constexpr bool IsCopied =
 
 }  // namespace
 
+ProfileSource Account::LoadStoredProfile(DateTime now) {
+    if (profileSource != ProfileSource::NotLoaded) return profileSource;
+    constexpr std::string_view key = SaveDataUtility::SaveDataKey;
+    const SaveDataUtility::LoadResult loaded = SaveDataUtility::Load(key);
+    switch (loaded.status) {
+        case SaveDataUtility::LoadStatus::Ok:
+            ApplyRecord(loaded.record, now);
+            logging::Info("Account > profile loaded from \"{0}\": level {1}, {2} carats", key, lastclearstage, m_myqelvo);
+            break;
+        case SaveDataUtility::LoadStatus::Damaged: {
+            const prefs::PreferenceStore& store = prefs::Current();
+            if (store.GetBytes(SaveDataUtility::DamagedKey(key)) != store.GetBytes(key)) {
+                logging::Error("Account > \"{0}\" is damaged and could not be set aside; the profile is not saved in this run",
+                               key);
+                break;
+            }
+            logging::Warning("Account > \"{0}\" is damaged (kept under \"{1}\"); a new profile is played", key,
+                             SaveDataUtility::DamagedKey(key));
+            profileSource = ProfileSource::FirstRun;
+            break;
+        }
+        case SaveDataUtility::LoadStatus::None:
+            logging::Info("Account > no profile stored yet: a new one is played");
+            profileSource = ProfileSource::FirstRun;
+            break;
+    }
+    isLoadDelay = true;
+    return profileSource;
+}
+
+bool Account::MayStoreProfile(std::string_view writer) const {
+    if (profileSource != ProfileSource::NotLoaded) return true;
+    logging::Warning("Account > {0} refused: no load has decided where the profile comes from", writer);
+    return false;
+}
+
 void Account::ApplyRecord(const SaveData& record, DateTime now) {
+    profileSource = ProfileSource::Record;
     for (const StageStar& star : record.mapstars) SetMapStarData(star, false);
     profile_rows::ForEachRecordRow([&](auto row) {
         using Row = decltype(row);
@@ -29,6 +69,7 @@ void Account::ApplyRecord(const SaveData& record, DateTime now) {
 }
 
 void Account::ApplySnapshot(const SaveData_Cloud& snapshot, DateTime now) {
+    profileSource = ProfileSource::Snapshot;
     mapstars.emplace();
     if (snapshot.mapstars) {
         for (const StageStar& star : *snapshot.mapstars) SetMapStarData(star, false);

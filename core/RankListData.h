@@ -24,6 +24,13 @@ struct RankListBlock {
     std::optional<RankListRow> MyRank;
 };
 
+// A rank-list answer as the profile keeps it (Account::m_Receive_SendServer_RequestRankList_Data):
+// the ranking client fills it from the server's message. A block the message lacked stays none.
+struct RankListAnswer {
+    std::optional<RankListBlock> RankDataInfo;            // the world
+    std::optional<RankListBlock> RankDataInfo_MyCountry;  // the player's country
+};
+
 struct RankLists {
     std::vector<RankListRow> world;
     std::vector<RankListRow> country;

@@ -28,6 +28,7 @@ void SaveDataUtility::Save() {
 }
 
 bool SaveDataUtility::Save(const Account& account) {
+    if (!account.MayStoreProfile("the save of \"SaveData\"")) return false;
     const SaveData record = MakeRecord(account);
     return Save(SaveDataKey, &record);
 }

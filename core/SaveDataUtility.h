@@ -32,7 +32,8 @@ public:
     };
 
     // ---- "SaveData" ----
-    // Snapshots Account::Current() and stores it under "SaveData".
+    // Snapshots Account::Current() (or `account`) and stores it under "SaveData"; refused (false,
+    // logged) while no load has decided where the profile comes from (Account::MayStoreProfile).
     static void Save();
     static bool Save(const Account& account);
     // Stores `data` under `key`, or the cleared record when `data` is nullptr. False (logged) when

@@ -5,9 +5,13 @@
 #include "board/GameUnitFactory.h"
 #include "board/templates/UnitTemplates.h"
 #include "core/Account.h"
+#include "core/DateTime.h"
+#include "core/SaveData_Stage.h"
 #include "core/StageScore.h"
 #include "core/TimeManager.h"
 #include "platform/engine/Assets.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "play/Game.h"
 
 namespace {
@@ -20,6 +24,8 @@ std::unique_ptr<StageScore>& Scores() {
 }  // namespace
 
 void GameRun::Prepare() {
+    // Before anything can save the profile, and before the pools read its ball skin.
+    Account::Instance()->LoadStoredProfile(DateTime::Now());
     RegisterUnitTemplates();
     GameUnitFactory* factory = GameUnitFactory::Instance();
     factory->CreatePool2();
@@ -31,6 +37,36 @@ void GameRun::Prepare() {
     Scores() = std::make_unique<StageScore>([](const std::string& path) { return engine::Assets::ReadText(path); });
     Scores()->Initialize();
     Game::stageScores = Scores().get();
+}
+
+void GameRun::TakeKeptStage() {
+    constexpr std::string_view key = SaveData_Stage::Key;
+    prefs::PreferenceStore& store = prefs::Current();
+    const ByteCodec::Bytes bytes = store.GetBytes(key);
+    SaveData_Stage::DecodeResult kept = SaveData_Stage::Decode(bytes);
+    if (!kept.failure.empty()) {
+        logging::Warning("SaveDataManager.Load_Stage Exception: {0}", kept.failure);
+        const std::string backupKey = std::string(key) + "_Damaged";
+        if (store.GetBytes(backupKey) == bytes || store.SetBytes(backupKey, bytes)) {
+            logging::Warning("GameRun > the damaged kept stage is kept under \"{0}\"", backupKey);
+        } else {
+            logging::Error("GameRun > the damaged kept stage could not be set aside; the next turn replaces it");
+        }
+        return;
+    }
+    if (!kept.record) return;
+
+    Account* account = Account::Instance();
+    if (account->GameMode() != 0) return;  // only stage mode writes the kept stage
+    if (kept.record->stagenum == account->select_stagenum) {
+        logging::Info("GameRun > stage {0} continues where it was left (score {1})", kept.record->stagenum,
+                      kept.record->stage_score);
+        account->m_loadstage_data = std::make_shared<Save_Stage>(std::move(*kept.record));
+        account->m_loadstage_success = true;
+        return;
+    }
+    logging::Warning("GameRun > the kept stage {0} (score {1}) is replaced once stage {2} has played a turn",
+                     kept.record->stagenum, kept.record->stage_score, account->select_stagenum);
 }
 
 const StageScore& GameRun::Thresholds() {

@@ -7,44 +7,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "tests/support/TempPath.h"
+#include "tests/app/QelvoRunner.h"
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-RunResult RunQelvo(const std::string& arguments) {
-    const std::string command = std::string("'") + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-class QelvoRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = testsupport::UniqueTempPath("qelvo_run_test");
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string Common() const { return "--headless --data-dir '" + (folder / "data").string() + "'"; }
-
-    std::filesystem::path folder;
-};
 
 // Colourful pixels (bricks, items) on a grid over the board, which lies between the top bar and the
 // launcher row; the board's own background is a dark blue-grey.

@@ -18,6 +18,7 @@ protected:
         account.links.logEvent = [this](std::string_view name) { events.emplace_back(name); };
         account.Achievement_StageClear_Index = 1;
         account.Achievement_CollectStar_Index = 2001;
+        account.profileSource = ProfileSource::FirstRun;
     }
 
     void Update(AchievementType type) { account.UpdateAchievement(false, AchievementDailyType::None, type); }
@@ -192,6 +193,7 @@ TEST_F(AccountOperationsTest, Packages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Account fresh;
+        fresh.profileSource = ProfileSource::FirstRun;
         const int writes = store.WriteCount();
         const int sends = cloud.SaveCount();
         fresh.IncreasePackage(c.kind);

@@ -141,6 +141,7 @@ TEST_F(SaveDataCloudStoreTest, UnreadableValuesTakeTheirFallbacks) {
 
 TEST_F(SaveDataCloudStoreTest, SaveGoogleDataStoresTheRecordAndSendsTheSnapshot) {
     Account account;
+    account.profileSource = ProfileSource::FirstRun;
     account.links.dayStateDates = [] { return DayStateDates{DateTime(1), DateTime(2)}; };
     account.m_myqelvo = 77;
     account.SaveGoogleData();

@@ -78,6 +78,7 @@ class SaveDataStoreTest : public ProfileStoreTest {};
 TEST_F(SaveDataStoreTest, EveryFieldComesBack) {
     Account source;
     FillDistinct(source);
+    source.profileSource = ProfileSource::Record;
     ASSERT_TRUE(SaveDataUtility::Save(source));
     const SaveDataUtility::LoadResult loaded = SaveDataUtility::Load(SaveDataUtility::SaveDataKey);
     ASSERT_EQ(loaded.status, SaveDataUtility::LoadStatus::Ok);

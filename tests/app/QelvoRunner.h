@@ -1,0 +1,43 @@
+#pragma once
+// Runs the built game as a player's machine runs it (headless), in a data folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempPath.h"
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // standard output and the log together
+};
+
+inline RunResult RunQelvo(const std::string& arguments) {
+    const std::string command = std::string("'") + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class QelvoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testsupport::UniqueTempPath("qelvo_run_test");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path DataFolder() const { return folder / "data"; }
+    std::string Common() const { return "--headless --data-dir '" + DataFolder().string() + "'"; }
+
+    std::filesystem::path folder;
+};
