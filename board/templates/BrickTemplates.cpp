@@ -103,12 +103,11 @@ engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& comp
         AddSprite(lowerFlap, "tool_brick_turn_2", kCellSize, kCellSize / 2.0f);
     }
     engine::Object* hit = Child(body, "brick_hit");
-    ParticleLook hitLook;
-    hitLook.duration = 0.2f;
-    hitLook.startLifetime = 0.35f;
-    hitLook.startSize = 0.055f;
-    hitLook.maxParticles = 20;
-    particles::ParticleSystem* particles = AddParticles(hit, hitLook);
+    // Chips of the brick's colour; the brick sets their colour by its tier and their size by family.
+    particles::ParticleSystem* particles = AddParticles(
+        hit, {.duration = 0.2f, .startLifetime = 0.35f, .startSize = 0.055f, .maxParticles = 20, .sprite = "fx_square",
+              .burst = 8, .speed = 0.35f, .rotationSpread = engine::kPi, .angularSpeed = 6.0f, .gravity = 0.6f,
+              .endSize = 0.3f});
     particles->main.playOnActivate = false;
     particles->emission.enabled = false;
 

@@ -139,4 +139,27 @@ engine::Animation::Sampler FadingFlash(float length, float peakAlpha) {
     };
 }
 
+engine::Animation::Sampler FadingGlow(float length) {
+    return [length](engine::Object& effect, float time) {
+        const float p = Progress(time, length);
+        if (auto* glow = effect.GetComponent<ui::Sprite>()) glow->SetAlpha(1.0f - p);
+        const float size = 0.5f + EaseOut(p);
+        effect.SetLocalScale({size, size, 1.0f});
+    };
+}
+
+engine::Animation::Sampler Banner(float length, float backingAlpha) {
+    return [length, backingAlpha](engine::Object& banner, float time) {
+        const float p = Progress(time, length);
+        // In over the first tenth, out over the last fifth.
+        const float shown = std::min({1.0f, p * 10.0f, (1.0f - p) * 5.0f});
+        if (auto* label = banner.GetComponent<ui::Label>()) label->SetAlpha(shown);
+        const float size = 0.8f + 0.2f * EaseOut(std::min(1.0f, p * 10.0f));
+        banner.SetLocalScale({size, size, 1.0f});
+        if (engine::Object* backing = banner.Parent()) {
+            if (auto* sprite = backing->GetComponent<ui::Sprite>()) sprite->SetAlpha(backingAlpha * shown);
+        }
+    };
+}
+
 }  // namespace effect_clips

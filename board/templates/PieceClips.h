@@ -38,4 +38,8 @@ engine::Animation::Sampler LineBlast(bool horizontal, float length);
 engine::Animation::Sampler SpreadingRings(float length);
 // The game-over bombs ("Block_3bomb") on the child "Flash": a flash along the last line that fades.
 engine::Animation::Sampler FadingFlash(float length, float peakAlpha);
+// The brick's missile-plus glow on the effect's own sprite: it swells and fades.
+engine::Animation::Sampler FadingGlow(float length);
+// The brick-pass banner: its label and the backing sprite of its parent fade in, stay, fade out.
+engine::Animation::Sampler Banner(float length, float backingAlpha);
 }  // namespace effect_clips
