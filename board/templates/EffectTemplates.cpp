@@ -1,12 +1,15 @@
-// The effect templates of "Prefab/Effect".
+// The effect templates of "Prefab/Effect". Every effect is drawn by its particles and by sprites
+// that its clip fades in and out (board/templates/PieceClips): none leaves a plain picture standing.
 //
 //   Particle effects (VisualEffect): "Star_01_Anim_03", "item_whole_atk", "item_missileplus"
 //   (looping), "item_turncancel".
-//   Animation effects (NonVisualEffect): "ingame_fx_start", "Block_3bomb"; with
+//   Animation effects (NonVisualEffect): "ingame_fx_start" (rings "Ring_1", "Ring_2" and "Sparks"
+//   at the launcher), "Block_3bomb" ("Flash" and "Fire" along the last line); with
 //   BrickMissilePlusManager: "brick_missileplus" (its particles under "Particle pang_01") and
 //   "brick_pass" (its banner clip "brickpass" on the child "brick_pass").
-//   Item-pool effects: "Block_X", "Block_Y", "Bomb" (NonVisualEffect_Effect_Item) and the brick-hit
-//   score "rovivo_hit_02" (VisualEffect_Effect_Item):
+//   Item-pool effects (NonVisualEffect_Effect_Item): "Block_X", "Block_Y" ("Beam" and "Sparks"),
+//   "Bomb" (particles "Glow", "Sparks", "Debris" that start as it is taken out: the surround blast
+//   plays no clip), and the brick-hit score "rovivo_hit_02" (VisualEffect_Effect_Item):
 //     rovivo_hit_02
 //       rovivo_clear_0, rovivo_clear_1      the square and the triangle hit particles
 //       Label_score

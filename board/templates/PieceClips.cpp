@@ -123,7 +123,7 @@ engine::Animation::Sampler SpreadingRings(float length) {
         for (int index = 0; index < 2; ++index) {
             // Each ring spreads over half the clip, the second a quarter later.
             const float own = std::clamp((p - 0.25f * static_cast<float>(index)) * 2.0f, 0.0f, 1.0f);
-            const float size = 0.2f + 2.3f * EaseOut(own);
+            const float size = 0.2f + 1.6f * EaseOut(own);
             SetScaleAt(effect, rings[index], {size, size, 1.0f});
             if (auto* ring = ComponentAt<ui::Sprite>(effect, rings[index])) {
                 ring->SetAlpha(own > 0.0f && own < 1.0f ? 1.0f - own : 0.0f);
