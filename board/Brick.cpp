@@ -113,6 +113,8 @@ void Brick::Initialize(int defaultHP, int brickTypeValue, Callback onRovivOcore,
     UpdateUI(true);
 
     if (_appearani) {
+        // A clip left running by the clone's last use would pose this one.
+        _appearani->Stop();
         _appearani->SetEnabled(false);
         _appearani->SetEnabled(true);
     }

@@ -71,6 +71,12 @@ engine::Routine Game::ChangeBlock_() {
     co_await engine::Wait::NextFrame();
 }
 
+float Game::BoardLineHeight(float cellHeight) const {
+    const engine::Object* container = brickContainer.Get();
+    if (container == nullptr) return 0.0f;
+    return container->TransformPoint({0.0f, cellHeight, 0.0f}).y - container->TransformPoint({0.0f, 0.0f, 0.0f}).y;
+}
+
 void Game::ReturnHeldPieces() {
     engine::Object* fixedBoard = wallContainer.Get();
     if (fixedBoard == nullptr) return;

@@ -81,6 +81,9 @@ void Item::Initialize(ItemType type, bool active) {
     _anitime = 0.0f;
     released = false;
 
+    // A clip left running by the clone's last use would pose this one.
+    if (_appearani) _appearani->Stop();
+    if (_animator) _animator->Stop();
     if (itemSprite) itemSprite->SetAlpha(1.0f);
     if (_animator) {
         engine::Object& body = *_animator->GetObject();

@@ -202,6 +202,9 @@ public:
     // Fixed blocks: moving the pieces held on them for a line move, and giving them back after.
     engine::Routine ChangeBlock_();
     void ReturnHeldPieces();
+    // The world height of `cellHeight` board units as the brick container now stands: one line of
+    // the board on any screen, whatever the UI root's fit and the anchor's squeeze made of it.
+    float BoardLineHeight(float cellHeight) const;
 
     // ---- Pause, panels (button bars and popups) ----
     void OnClickPause();

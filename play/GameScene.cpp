@@ -198,6 +198,16 @@ Object* Wall(Object* walls, const char* name, Vec3 position, float width, float 
     return wall;
 }
 
+// A board picture shows its pieces only inside itself: the start rows wait above the board before
+// they drop in, and nothing of them may show there. Its panel is drawn first, below the rest of the
+// game panel (launcher, balls, guide, effects).
+void ClipToBoardPicture(Object* cover) {
+    auto* panel = cover->AddComponent<ui::Panel>();
+    panel->SetDepth(-1);
+    panel->SetClipping(ui::Clipping::SoftClip);
+    panel->SetClipRegion({0.0f, kBoardPictureBottom + kBoardPictureHeight / 2.0f, 716.0f, kBoardPictureHeight});
+}
+
 void BuildBoard(Object* center) {
     using namespace board_layout;
     Object* boardNode = Node(center, "Board");
@@ -226,6 +236,7 @@ void BuildBoard(Object* center) {
     brickCover->SetPivot({0.5f, kBoardPicturePivotY});
     brickCover->SetDepth(-20);
     AddTween<ui::TweenAlpha>(brickCover->GetObject());
+    ClipToBoardPicture(brickCover->GetObject());
     Object* brickBoard = Node(brickCover->GetObject(), "BrickBoard", {kContainerX, 0});
     // The piece containers stand at the 9-column height; the scene start lowers them for 11 columns.
     Node(brickBoard, "BrickContainer", {0, kContainerY9});
@@ -235,6 +246,7 @@ void BuildBoard(Object* center) {
     wallCover->SetPivot({0.5f, kBoardPicturePivotY});
     wallCover->SetDepth(-19);
     AddTween<ui::TweenAlpha>(wallCover->GetObject());
+    ClipToBoardPicture(wallCover->GetObject());
     Node(wallCover->GetObject(), "WallContainer", {kContainerX, kContainerY9});
 
     Object* walls = Node(boardNode, "Wall");

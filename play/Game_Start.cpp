@@ -78,7 +78,10 @@ void Game::LayOutForScreen() {
     SetLocalScaleOf(ObjectOf(character), boardScale);
     SetLocalScaleOf(ballContainer.Get(), boardScale);
     SetLocalScaleOf(airplaneObj.Get(), boardScale);
-    movetick_y *= fY;
+    // Measured on the board as the screen fit left it, not from the screen's pixels: the fit
+    // stretches the height alone, so a line is taller in world units than 78 / change_maxY x fY on
+    // any screen that is not 16:9.
+    movetick_y = BoardLineHeight(static_cast<float>(BRICK_HEIGHT_9));
     TimeManager::Instance()->AccelEnd();
 }
 
@@ -123,7 +126,7 @@ void Game::MoveLauncherToLocalX(float x) {
 void Game::MoveLinesToElevenColumnLayout() {
     if (engine::Object* boardNode = board.Get()) BoardPlacement::PlaceElevenColumnStage(*boardNode);
     RetakeBrickPosition(*this);
-    if (change_maxY > 0.0f) movetick_y = 64.0f / change_maxY * fY;
+    movetick_y = BoardLineHeight(static_cast<float>(BRICK_HEIGHT_11));
 }
 
 void Game::SetUpMode() {

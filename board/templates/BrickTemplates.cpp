@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/PooledObject.h"
+#include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
 #include "board/WallLayer.h"
@@ -63,12 +64,15 @@ engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& comp
     root->tag = "Brick";
     root->SetLayer(WallLayer::kLayer);  // the aim guide casts against the "Wall" layer only
     root->AddComponent<PooledObject>();
-    // The brick's own clips: appear, the per-turn clips and the damage flash.
-    AddClips(root, {{"blockappear", TemplateClipLengths::BLOCK_APPEAR},
-                    {"blockappear2", TemplateClipLengths::BLOCK_APPEAR},
-                    {"BrickDamage_2", TemplateClipLengths::BRICK_DAMAGE},
-                    {"appear_block_0_2_4", TemplateClipLengths::TURN_APPEAR},
-                    {"appear_block_1_3", TemplateClipLengths::TURN_APPEAR}});
+    // The brick's own clips: appear, the per-turn clips and the damage flash. Each poses the body
+    // and its number, and ends on the brick's full look.
+    auto* clips = root->AddComponent<engine::Animation>();
+    clips->AddClip("blockappear", TemplateClipLengths::BLOCK_APPEAR, brick_clips::Appear);
+    clips->AddClip("blockappear2", TemplateClipLengths::BLOCK_APPEAR, brick_clips::Appear);
+    clips->AddClip("BrickDamage_2", TemplateClipLengths::BRICK_DAMAGE, brick_clips::Damage);
+    // Shapes 1 and 3 turn their body by a quarter, so their screen-upright squash is on the body's x.
+    clips->AddClip("appear_block_0_2_4", TemplateClipLengths::TURN_APPEAR, brick_clips::LandingSquash(false));
+    clips->AddClip("appear_block_1_3", TemplateClipLengths::TURN_APPEAR, brick_clips::LandingSquash(true));
 
     engine::Object* body = Child(root, "GameObject");
     engine::Object* spriteBody = Child(body, "Sprite_Body");
@@ -99,12 +103,11 @@ engine::Object* BuildBrick(const BrickTemplate& made, const UnitComponents& comp
         AddSprite(lowerFlap, "tool_brick_turn_2", kCellSize, kCellSize / 2.0f);
     }
     engine::Object* hit = Child(body, "brick_hit");
-    ParticleLook hitLook;
-    hitLook.duration = 0.2f;
-    hitLook.startLifetime = 0.35f;
-    hitLook.startSize = 0.055f;
-    hitLook.maxParticles = 20;
-    particles::ParticleSystem* particles = AddParticles(hit, hitLook);
+    // Chips of the brick's colour; the brick sets their colour by its tier and their size by family.
+    particles::ParticleSystem* particles = AddParticles(
+        hit, {.duration = 0.2f, .startLifetime = 0.35f, .startSize = 0.055f, .maxParticles = 20, .sprite = "fx_square",
+              .burst = 8, .speed = 0.35f, .rotationSpread = engine::kPi, .angularSpeed = 6.0f, .gravity = 0.6f,
+              .endSize = 0.3f});
     particles->main.playOnActivate = false;
     particles->emission.enabled = false;
 

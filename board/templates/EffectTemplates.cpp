@@ -1,12 +1,15 @@
-// The effect templates of "Prefab/Effect".
+// The effect templates of "Prefab/Effect". Every effect is drawn by its particles and by sprites
+// that its clip fades in and out (board/templates/PieceClips): none leaves a plain picture standing.
 //
 //   Particle effects (VisualEffect): "Star_01_Anim_03", "item_whole_atk", "item_missileplus"
 //   (looping), "item_turncancel".
-//   Animation effects (NonVisualEffect): "ingame_fx_start", "Block_3bomb"; with
+//   Animation effects (NonVisualEffect): "ingame_fx_start" (rings "Ring_1", "Ring_2" and "Sparks"
+//   at the launcher), "Block_3bomb" ("Flash" and "Fire" along the last line); with
 //   BrickMissilePlusManager: "brick_missileplus" (its particles under "Particle pang_01") and
 //   "brick_pass" (its banner clip "brickpass" on the child "brick_pass").
-//   Item-pool effects: "Block_X", "Block_Y", "Bomb" (NonVisualEffect_Effect_Item) and the brick-hit
-//   score "rovivo_hit_02" (VisualEffect_Effect_Item):
+//   Item-pool effects (NonVisualEffect_Effect_Item): "Block_X", "Block_Y" ("Beam" and "Sparks"),
+//   "Bomb" (particles "Glow", "Sparks", "Debris" that start as it is taken out: the surround blast
+//   plays no clip), and the brick-hit score "rovivo_hit_02" (VisualEffect_Effect_Item):
 //     rovivo_hit_02
 //       rovivo_clear_0, rovivo_clear_1      the square and the triangle hit particles
 //       Label_score
@@ -22,6 +25,7 @@
 #include "board/PooledObject.h"
 #include "board/VisualEffect.h"
 #include "board/VisualEffect_Effect_Item.h"
+#include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/engine/Templates.h"
@@ -56,31 +60,105 @@ void RegisterParticleEffect(const std::string& name, ParticleLook look, const ch
     });
 }
 
-// An animation effect: one clip of the template's name on a full-width picture.
-template <typename Effect>
-void RegisterClipEffect(const std::string& name, float clipLength, const char* sprite, float width, float height) {
-    Register(name, [name, clipLength, sprite, width, height](engine::Object* parent) {
-        engine::Object* root = EffectRoot(name, parent);
-        AddSprite(root, sprite, width, height, {1.0f, 1.0f, 1.0f, 0.85f});
-        AddClips(root, {{name.c_str(), clipLength}});
-        AddSound(root, "Audio/sound_Item_xy");
-        root->AddComponent<Effect>();
-        return root;
-    });
+constexpr engine::Color kBlastOrange{1.0f, 0.62f, 0.2f, 1.0f};
+constexpr engine::Color kBlastYellow{1.0f, 0.9f, 0.45f, 1.0f};
+
+// The stage start at the launcher: two rings spread out and fade while sparks rise.
+engine::Object* BuildStageStart(engine::Object* parent) {
+    engine::Object* root = EffectRoot("ingame_fx_start", parent);
+    for (const char* ring : {"Ring_1", "Ring_2"}) {
+        AddSprite(Child(root, ring), "fx_ring", 160.0f, 160.0f, {0.55f, 0.8f, 1.0f, 1.0f})->SetAlpha(0.0f);
+    }
+    AddParticles(Child(root, "Sparks"),
+                 {.duration = 0.6f, .startLifetime = 0.9f, .startColor = {0.7f, 0.9f, 1.0f, 1.0f}, .startSize = 0.035f,
+                  .maxParticles = 40, .burst = 16, .rate = 30.0f, .speed = 0.55f, .gravity = 0.5f, .direction = 30.0f,
+                  .arc = 120.0f, .endSize = 0.3f});
+    auto* clips = root->AddComponent<engine::Animation>();
+    clips->AddClip("ingame_fx_start", TemplateClipLengths::STAGE_START,
+                   effect_clips::SpreadingRings(TemplateClipLengths::STAGE_START));
+    AddSound(root, "Audio/sound_Item_xy");
+    root->AddComponent<NonVisualEffect>();
+    return root;
+}
+
+// The game-over bombs along the last line: a flash and three rounds of fire across the board.
+engine::Object* BuildGameOverBombs(engine::Object* parent) {
+    engine::Object* root = EffectRoot("Block_3bomb", parent);
+    AddSprite(Child(root, "Flash"), "fx_glow", 760.0f, 120.0f, kBlastOrange)->SetAlpha(0.0f);
+    particles::ParticleSystem* fire = AddParticles(
+        Child(root, "Fire"), {.duration = 1.0f, .startLifetime = 0.6f, .startColor = kBlastOrange, .startSize = 0.12f,
+                              .maxParticles = 120, .sprite = "fx_glow", .speed = 0.25f, .boxWidth = 1.05f,
+                              .boxHeight = 0.04f, .endSize = 1.8f});
+    for (float at : {0.0f, 0.4f, 0.8f}) fire->emission.bursts.push_back({at, 36});
+    auto* clips = root->AddComponent<engine::Animation>();
+    clips->AddClip("Block_3bomb", TemplateClipLengths::GAME_OVER_BOMBS,
+                   effect_clips::FadingFlash(TemplateClipLengths::GAME_OVER_BOMBS, 0.8f));
+    AddSound(root, "Audio/sound_Item_xy");
+    root->AddComponent<NonVisualEffect>();
+    return root;
+}
+
+// A row or column blast: a beam across the board and sparks along it.
+engine::Object* BuildLineBlast(const std::string& name, bool horizontal, engine::Object* parent) {
+    engine::Object* root = EffectRoot(name, parent);
+    ui::Sprite* beam = AddSprite(Child(root, "Beam"), "white", horizontal ? 720.0f : 40.0f,
+                                 horizontal ? 40.0f : 900.0f, {1.0f, 0.95f, 0.7f, 1.0f});
+    beam->SetAlpha(0.0f);
+    AddParticles(Child(root, "Sparks"),
+                 {.duration = 0.1f, .startLifetime = 0.4f, .startColor = kBlastYellow, .startSize = 0.04f,
+                  .maxParticles = 40, .burst = 36, .speed = 0.2f, .boxWidth = horizontal ? 1.1f : 0.02f,
+                  .boxHeight = horizontal ? 0.02f : 1.4f, .endSize = 0.3f});
+    auto* clips = root->AddComponent<engine::Animation>();
+    clips->AddClip(name, TemplateClipLengths::LINE_BLAST, effect_clips::LineBlast(horizontal, TemplateClipLengths::LINE_BLAST));
+    AddSound(root, "Audio/sound_Item_xy");
+    root->AddComponent<NonVisualEffect_Effect_Item>();
+    return root;
+}
+
+// The surround blast plays no clip: its particles start as it is taken out. Its clip only gives its
+// length.
+engine::Object* BuildSurroundBlast(engine::Object* parent) {
+    engine::Object* root = EffectRoot("Bomb", parent);
+    AddParticles(Child(root, "Glow"), {.duration = 0.05f, .startLifetime = 0.4f, .startColor = kBlastOrange,
+                                       .startSize = 0.3f, .maxParticles = 2, .sprite = "fx_glow", .burst = 2,
+                                       .sizeSpread = 0.2f, .endSize = 1.3f});
+    AddParticles(Child(root, "Sparks"), {.duration = 0.05f, .startLifetime = 0.45f, .startColor = kBlastYellow,
+                                         .startSize = 0.045f, .maxParticles = 30, .burst = 26, .speed = 0.75f,
+                                         .gravity = 0.4f, .endSize = 0.3f});
+    AddParticles(Child(root, "Debris"), {.duration = 0.05f, .startLifetime = 0.5f, .startColor = {1.0f, 0.5f, 0.25f, 1.0f},
+                                         .startSize = 0.035f, .maxParticles = 12, .sprite = "fx_square", .burst = 10,
+                                         .speed = 0.5f, .rotationSpread = engine::kPi, .angularSpeed = 8.0f,
+                                         .gravity = 0.8f, .endAlpha = 0.2f});
+    AddClips(root, {{"Bomb", TemplateClipLengths::BOMB_BLAST}});
+    AddSound(root, "Audio/sound_Item_xy");
+    root->AddComponent<NonVisualEffect_Effect_Item>();
+    return root;
 }
 
 engine::Object* BuildBrickMissilePlus(engine::Object* parent) {
     engine::Object* root = EffectRoot("brick_missileplus", parent);
-    AddSprite(root, "white", 40.0f, 40.0f, {1.0f, 0.9f, 0.4f, 1.0f});
-    AddClips(root, {{"brick_missileplus", TemplateClipLengths::BRICK_MISSILE_PLUS}});
+    AddSprite(root, "fx_glow", 90.0f, 90.0f, {1.0f, 0.9f, 0.4f, 1.0f});
+    root->AddComponent<engine::Animation>()->AddClip("brick_missileplus", TemplateClipLengths::BRICK_MISSILE_PLUS,
+                                                     effect_clips::FadingGlow(TemplateClipLengths::BRICK_MISSILE_PLUS));
     AddSound(root, "Audio/sound_brick_missileplus");
     engine::Object* pang = Child(root, "Particle pang_01");
-    AddParticles(pang, {0.3f, 0.0f, 0.3f, false, {1.0f, 0.85f, 0.3f, 1.0f}, 1.2f, 30});
+    AddParticles(pang, {.duration = 0.3f, .startLifetime = 0.3f, .startColor = {1.0f, 0.85f, 0.3f, 1.0f},
+                        .startSize = 0.04f, .maxParticles = 30, .burst = 16, .speed = 0.5f, .endSize = 0.3f});
     engine::Object* casting = Child(pang, "Particle casting_01");
-    AddParticles(casting, {0.5f, 0.1f, 0.4f, false, {1.0f, 1.0f, 0.6f, 1.0f}, 0.8f, 20});
-    AddParticles(Child(casting, "Particle glow_01"), {0.6f, 0.0f, 0.3f, false, {1.0f, 1.0f, 1.0f, 0.7f}, 1.5f, 5});
-    AddParticles(Child(casting, "Particle ring_01"), {0.4f, 0.1f, 0.3f, false, {1.0f, 0.8f, 0.2f, 1.0f}, 1.0f, 5});
-    AddParticles(Child(casting, "Particle linein_01"), {0.6f, 0.0f, 0.3f, false, {1.0f, 0.95f, 0.5f, 1.0f}, 0.5f, 40});
+    AddParticles(casting, {.duration = 0.5f, .startDelay = 0.1f, .startLifetime = 0.4f,
+                           .startColor = {1.0f, 1.0f, 0.6f, 1.0f}, .startSize = 0.025f, .maxParticles = 20,
+                           .rate = 36.0f, .speed = 0.3f, .direction = 60.0f, .arc = 60.0f});
+    AddParticles(Child(casting, "Particle glow_01"),
+                 {.duration = 0.6f, .startLifetime = 0.3f, .startColor = {1.0f, 1.0f, 1.0f, 0.7f}, .startSize = 0.12f,
+                  .maxParticles = 5, .sprite = "fx_glow", .burst = 1, .endSize = 2.0f});
+    AddParticles(Child(casting, "Particle ring_01"),
+                 {.duration = 0.4f, .startDelay = 0.1f, .startLifetime = 0.3f, .startColor = {1.0f, 0.8f, 0.2f, 1.0f},
+                  .startSize = 0.08f, .maxParticles = 5, .sprite = "fx_ring", .burst = 1, .sizeSpread = 0.0f,
+                  .endSize = 3.0f});
+    AddParticles(Child(casting, "Particle linein_01"),
+                 {.duration = 0.6f, .startLifetime = 0.3f, .startColor = {1.0f, 0.95f, 0.5f, 1.0f}, .startSize = 0.02f,
+                  .maxParticles = 40, .rate = 50.0f, .speed = 0.6f, .direction = 90.0f, .arc = 0.0f,
+                  .boxWidth = 0.06f});
     auto* release = root->AddComponent<NonVisualEffect>();
     release->maxDuration = TemplateClipLengths::BRICK_MISSILE_PLUS;
     root->AddComponent<BrickMissilePlusManager>();
@@ -89,10 +167,11 @@ engine::Object* BuildBrickMissilePlus(engine::Object* parent) {
 
 engine::Object* BuildBrickPass(engine::Object* parent) {
     engine::Object* root = EffectRoot("brick_pass", parent);
-    AddSprite(root, "white", 720.0f, 120.0f, {0.1f, 0.1f, 0.2f, 0.6f});
+    AddSprite(root, "white", 720.0f, 120.0f, {0.1f, 0.1f, 0.2f, 0.6f})->SetAlpha(0.0f);
     engine::Object* banner = Child(root, "brick_pass");
-    AddLabel(banner, "PASS", 60);
-    AddClips(banner, {{"brickpass", TemplateClipLengths::BRICK_PASS}});
+    AddLabel(banner, "PASS", 60)->SetAlpha(0.0f);
+    banner->AddComponent<engine::Animation>()->AddClip(
+        "brickpass", TemplateClipLengths::BRICK_PASS, effect_clips::Banner(TemplateClipLengths::BRICK_PASS, 0.6f));
     root->AddComponent<NonVisualEffect>();
     root->AddComponent<BrickMissilePlusManager>();
     return root;
@@ -100,9 +179,16 @@ engine::Object* BuildBrickPass(engine::Object* parent) {
 
 engine::Object* BuildScoreEffect(engine::Object* parent) {
     engine::Object* root = EffectRoot("rovivo_hit_02", parent);
-    const ParticleLook hit{0.3f, 0.0f, 0.4f, false, engine::Color::White(), 0.6f, 30};
-    AddParticles(Child(root, "rovivo_clear_0"), hit);
-    AddParticles(Child(root, "rovivo_clear_1"), hit);
+    // The broken brick bursts into chips: squares for a square brick, triangles for a triangle
+    // (turned by the brick's shape).
+    ParticleLook chips{.duration = 0.3f, .startLifetime = 0.5f, .startSize = 0.045f, .maxParticles = 30,
+                       .sprite = "fx_square", .burst = 14, .speed = 0.5f, .rotationSpread = engine::kPi,
+                       .angularSpeed = 5.0f, .gravity = 1.0f, .endSize = 0.3f};
+    AddParticles(Child(root, "rovivo_clear_0"), chips);
+    chips.sprite = "fx_triangle";
+    chips.rotationSpread = 0.0f;
+    chips.arc = 180.0f;
+    AddParticles(Child(root, "rovivo_clear_1"), chips);
     engine::Object* score = Child(root, "Label_score");
     const float digitX[] = {-18.0f, 0.0f, 18.0f};
     for (int digit = 0; digit < 3; ++digit) {
@@ -116,22 +202,35 @@ engine::Object* BuildScoreEffect(engine::Object* parent) {
 }  // namespace
 
 void RegisterEffectTemplates() {
-    RegisterParticleEffect("Star_01_Anim_03", {0.8f, 0.0f, 0.6f, false, {1.0f, 0.9f, 0.3f, 1.0f}, 1.0f, 30}, nullptr);
-    RegisterParticleEffect("item_whole_atk", {1.0f, 0.0f, 0.5f, false, {0.7f, 0.85f, 1.0f, 1.0f}, 2.0f, 60},
+    RegisterParticleEffect("Star_01_Anim_03",
+                           {.duration = 0.8f, .startLifetime = 0.6f, .startColor = {1.0f, 0.9f, 0.3f, 1.0f},
+                            .startSize = 0.05f, .maxParticles = 30, .burst = 18, .rate = 12.0f, .speed = 0.35f,
+                            .endSize = 0.2f},
+                           nullptr);
+    // Thunder strikes the whole board: flashes all over it.
+    RegisterParticleEffect("item_whole_atk",
+                           {.duration = 1.0f, .startLifetime = 0.5f, .startColor = {0.7f, 0.85f, 1.0f, 1.0f},
+                            .startSize = 0.14f, .maxParticles = 60, .sprite = "fx_glow", .burst = 10, .rate = 45.0f,
+                            .boxWidth = 1.1f, .boxHeight = 1.2f, .endSize = 1.6f},
                            "Audio/sound_Item_xy");
     // Plays until the booster stops it.
-    RegisterParticleEffect("item_missileplus", {1.0f, 0.0f, 0.5f, true, {1.0f, 0.8f, 0.3f, 1.0f}, 1.0f, 40},
+    RegisterParticleEffect("item_missileplus",
+                           {.duration = 1.0f, .startLifetime = 0.5f, .loop = true, .startColor = {1.0f, 0.8f, 0.3f, 1.0f},
+                            .startSize = 0.035f, .maxParticles = 40, .rate = 36.0f, .speed = 0.3f, .direction = 60.0f,
+                            .arc = 60.0f, .radius = 0.03f, .endSize = 0.3f},
                            "Audio/sound_brick_missileplus");
-    RegisterParticleEffect("item_turncancel", {0.8f, 0.0f, 0.5f, false, {0.6f, 1.0f, 0.6f, 1.0f}, 1.0f, 40},
+    RegisterParticleEffect("item_turncancel",
+                           {.duration = 0.8f, .startLifetime = 0.5f, .startColor = {0.6f, 1.0f, 0.6f, 1.0f},
+                            .startSize = 0.05f, .maxParticles = 40, .burst = 30, .speed = 0.5f, .endSize = 0.3f},
                            "Audio/sound_popup");
 
-    RegisterClipEffect<NonVisualEffect>("ingame_fx_start", TemplateClipLengths::STAGE_START, "white", 720.0f, 200.0f);
-    RegisterClipEffect<NonVisualEffect>("Block_3bomb", TemplateClipLengths::GAME_OVER_BOMBS, "white", 720.0f, 240.0f);
+    Register("ingame_fx_start", BuildStageStart);
+    Register("Block_3bomb", BuildGameOverBombs);
     Register("brick_missileplus", BuildBrickMissilePlus);
     Register("brick_pass", BuildBrickPass);
 
-    RegisterClipEffect<NonVisualEffect_Effect_Item>("Block_X", TemplateClipLengths::LINE_BLAST, "white", 720.0f, 40.0f);
-    RegisterClipEffect<NonVisualEffect_Effect_Item>("Block_Y", TemplateClipLengths::LINE_BLAST, "white", 40.0f, 900.0f);
-    RegisterClipEffect<NonVisualEffect_Effect_Item>("Bomb", TemplateClipLengths::BOMB_BLAST, "white", 234.0f, 234.0f);
+    Register("Block_X", [](engine::Object* parent) { return BuildLineBlast("Block_X", true, parent); });
+    Register("Block_Y", [](engine::Object* parent) { return BuildLineBlast("Block_Y", false, parent); });
+    Register("Bomb", BuildSurroundBlast);
     Register("rovivo_hit_02", BuildScoreEffect);
 }

@@ -13,6 +13,7 @@
 #include "board/EffectPlaySound.h"
 #include "board/ItemType.h"
 #include "board/PooledObject.h"
+#include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/colliders/CircleCollider2D.h"
@@ -27,6 +28,7 @@ constexpr float kItemSize = 44.0f;
 // A strike effect spans the board's width (or height) through the item.
 constexpr float kStrikeLength = 720.0f;
 constexpr float kStrikeWidth = 24.0f;
+constexpr float kStrikeAlpha = 0.8f;
 
 const char* ItemSprite(ItemType type) {
     switch (type) {
@@ -43,8 +45,10 @@ void AddStrikeEffects(engine::Object* root, const char* prefix, bool horizontal)
     for (const std::string suffix : {"", "_1", "_2"}) {
         engine::Object* effect = Child(root, clip + suffix);
         AddSprite(effect, "white", horizontal ? kStrikeLength : kStrikeWidth, horizontal ? kStrikeWidth : kStrikeLength,
-                  {1.0f, 1.0f, 1.0f, 0.8f});
-        AddClips(effect, {{clip.c_str(), TemplateClipLengths::ITEM_STRIKE}});
+                  {1.0f, 1.0f, 1.0f, kStrikeAlpha});
+        effect->AddComponent<engine::Animation>()->AddClip(
+            clip, TemplateClipLengths::ITEM_STRIKE,
+            item_clips::StrikeBeam(horizontal, TemplateClipLengths::ITEM_STRIKE, kStrikeAlpha));
         effect->SetActive(false);
     }
 }
@@ -53,11 +57,13 @@ engine::Object* BuildItem(ItemType type, const UnitComponents& components, engin
     engine::Object* root = engine::CreateObject("Item_" + std::string(ItemTypeName(type)), parent);
     root->tag = "Item";
     root->AddComponent<PooledObject>();
-    AddClips(root, {{"itemappear2", TemplateClipLengths::ITEM_APPEAR}});
+    root->AddComponent<engine::Animation>()->AddClip("itemappear2", TemplateClipLengths::ITEM_APPEAR, item_clips::Appear);
 
     engine::Object* body = Child(root, "Item_Ball");
     AddSprite(body, ItemSprite(type), kItemSize, kItemSize);
-    AddClips(body, {{"Item_Ball", TemplateClipLengths::ITEM_PICK}, {"appear_item_ball", TemplateClipLengths::TURN_APPEAR}});
+    auto* bodyClips = body->AddComponent<engine::Animation>();
+    bodyClips->AddClip("Item_Ball", TemplateClipLengths::ITEM_PICK, item_clips::PickUp);
+    bodyClips->AddClip("appear_item_ball", TemplateClipLengths::TURN_APPEAR, item_clips::Landing);
     if (type == ItemType::Ball) {
         auto* sound = body->AddComponent<EffectPlaySound>();
         sound->clip = "Audio/sound_Item_ball";

@@ -39,6 +39,22 @@ particles::ParticleSystem* AddParticles(engine::Object* object, const ParticleLo
     system->main.startColor = look.startColor;
     system->main.startSize = look.startSize;
     system->main.maxParticles = look.maxParticles;
+    system->main.startSpeed = look.speed;
+    system->main.startSpeedSpread = look.speedSpread;
+    system->main.startSizeSpread = look.sizeSpread;
+    system->main.startRotationSpread = look.rotationSpread;
+    system->main.angularSpeed = look.angularSpeed;
+    system->main.gravity = look.gravity;
+    system->emission.rateOverTime = look.rate;
+    if (look.burst > 0) system->emission.bursts.push_back({0.0f, look.burst});
+    system->shape.rotation = {0.0f, 0.0f, look.direction};
+    system->shape.arc = look.arc;
+    system->shape.radius = look.radius;
+    system->shape.boxWidth = look.boxWidth;
+    system->shape.boxHeight = look.boxHeight;
+    system->overLifetime.endSize = look.endSize;
+    system->overLifetime.endAlpha = look.endAlpha;
+    system->renderer.spriteName = look.sprite != nullptr ? look.sprite : "";
     return system;
 }
 

@@ -23,6 +23,8 @@ ui::Label* AddLabel(engine::Object* object, std::string text, int fontSize, engi
 // An animation player with clips of the given names and lengths (seconds).
 engine::Animation* AddClips(engine::Object* object, std::initializer_list<std::pair<const char*, float>> clips);
 
+// A particle system's look, written with designated initialisers; sizes, speeds and gravity are in
+// world units (the screen is 2 high), directions in degrees from +x.
 struct ParticleLook {
     float duration = 0.5f;
     float startDelay = 0.0f;
@@ -31,6 +33,22 @@ struct ParticleLook {
     engine::Color startColor = engine::Color::White();
     float startSize = 1.0f;
     int maxParticles = 50;
+    const char* sprite = "fx_spark";
+    int burst = 0;             // particles at the start of each cycle
+    float rate = 0.0f;         // particles per second over the cycle
+    float speed = 0.0f;
+    float speedSpread = 0.5f;  // share a particle may be slower
+    float sizeSpread = 0.4f;   // share a particle may be smaller
+    float rotationSpread = 0.0f;
+    float angularSpeed = 0.0f;
+    float gravity = 0.0f;
+    float direction = 0.0f;    // where the arc starts
+    float arc = 360.0f;
+    float radius = 0.0f;
+    float boxWidth = 0.0f;
+    float boxHeight = 0.0f;
+    float endSize = 1.0f;
+    float endAlpha = 0.0f;
 };
 particles::ParticleSystem* AddParticles(engine::Object* object, const ParticleLook& look);
 

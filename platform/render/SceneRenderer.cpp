@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/input/ScreenToWorld.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -157,14 +158,37 @@ void SceneRenderer::DrawFrame() {
 }
 
 void SceneRenderer::DrawWidgets() {
-    for (const ui::Widget* widget : ui::WidgetsInDrawOrder()) DrawWidget(*widget);
+    std::vector<WaitingSystem> waiting;
+    CollectParticleSystems(waiting);
+    const ui::Panel* current = nullptr;
+    for (const ui::Widget* widget : ui::WidgetsInDrawOrder()) {
+        const ui::Panel* panel = widget->FindPanel();
+        if (!waiting.empty()) DrawWaitingSystems(waiting, panel, panel != current ? current : nullptr, false);
+        current = panel;
+        DrawWidget(*widget);
+    }
+    DrawWaitingSystems(waiting, nullptr, nullptr, true);
     PopAllClips();
+}
+
+void SceneRenderer::DrawWaitingSystems(std::vector<WaitingSystem>& waiting, const ui::Panel* next,
+                                       const ui::Panel* finished, bool everything) {
+    const auto drawsBefore = [next](const ui::Panel* panel) {
+        if (panel == nullptr || next == nullptr) return false;
+        const int order = panel->EffectiveSortingOrder(), nextOrder = next->EffectiveSortingOrder();
+        return order < nextOrder || (order == nextOrder && panel->Depth() < next->Depth());
+    };
+    std::erase_if(waiting, [&](const WaitingSystem& entry) {
+        const bool due = everything || (finished != nullptr && entry.panel == finished) || drawsBefore(entry.panel);
+        if (due) DrawParticles(*entry.system);
+        return due;
+    });
 }
 
 void SceneRenderer::DrawWidget(const ui::Widget& widget) {
     const float alpha = widget.FinalAlpha();
     if (alpha <= 0.0f) return;
-    MatchClips(widget);
+    MatchClips(widget.GetObject());
     const Placement placement = Place(widget, canvas.DesignWidth(), canvas.DesignHeight());
     if (placement.rect.IsEmpty()) return;
     if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
@@ -250,9 +274,85 @@ void SceneRenderer::DrawLabel(const ui::Label& label, const Placement& placement
     canvas.DrawText(shown, placement.rect, style, alpha, placement.rotation);
 }
 
-void SceneRenderer::MatchClips(const ui::Widget& widget) {
+std::vector<Placement> SceneRenderer::PlaceParticles(const particles::ParticleSystem& system, int canvasWidth,
+                                                     int canvasHeight) {
+    std::vector<Placement> placements;
+    const engine::Object* object = system.GetObject();
+    if (object == nullptr) return placements;
+    const DesignMapping mapping(object, canvasWidth, canvasHeight);
+    const engine::Vec3 origin3 = object->WorldPosition();
+    const engine::Vec2 origin{origin3.x, origin3.y};
+    const engine::Vec3 ownScale = object->LocalScale();
+    const float turn = engine::Radians(object->WorldRotation());
+    const engine::Vec2 right{std::cos(turn), std::sin(turn)};
+    const engine::Vec2 up{-right.y, right.x};
+    // Design pixels per world unit across and up at the emitter.
+    const engine::Vec2 at = mapping.ToDesign(origin);
+    const float pixelsAcross = std::fabs(mapping.ToDesign(origin + engine::Vec2{1.0f, 0.0f}).x - at.x);
+    const float pixelsUp = std::fabs(mapping.ToDesign(origin + engine::Vec2{0.0f, 1.0f}).y - at.y);
+    placements.reserve(system.Particles().size());
+    for (const particles::Particle& particle : system.Particles()) {
+        const engine::Vec2 local{particle.position.x * ownScale.x, particle.position.y * ownScale.y};
+        const engine::Vec2 centre = mapping.ToDesign(origin + right * local.x + up * local.y);
+        const float size = system.SizeOf(particle);
+        const float width = size * std::fabs(ownScale.x) * pixelsAcross;
+        const float height = size * std::fabs(ownScale.y) * pixelsUp;
+        Placement placement;
+        placement.rect = {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+        placement.rotation = engine::Degrees(particle.rotation) + object->WorldRotation();
+        placements.push_back(placement);
+    }
+    return placements;
+}
+
+void SceneRenderer::CollectParticleSystems(std::vector<WaitingSystem>& into) const {
+    const engine::Engine& world = engine::Engine::Current();
+    std::vector<const engine::Object*> stack;
+    for (int root = world.RootCount() - 1; root >= 0; --root) stack.push_back(world.Root(root));
+    std::vector<particles::ParticleSystem*> found;
+    while (!stack.empty()) {
+        const engine::Object* object = stack.back();
+        stack.pop_back();
+        if (!object->ActiveSelf() || object->IsDestroyed()) continue;
+        found.clear();
+        object->GetComponents(found);
+        for (const particles::ParticleSystem* system : found) {
+            if (!system->IsEnabled() || system->Particles().empty() || system->renderer.spriteName.empty()) continue;
+            const ui::Panel* panel = nullptr;
+            for (const engine::Object* above = object; above != nullptr && panel == nullptr; above = above->Parent()) {
+                const ui::Panel* own = above->GetComponent<ui::Panel>();
+                if (own != nullptr && own->IsEnabled()) panel = own;
+            }
+            into.push_back({system, panel});
+        }
+        for (int child = object->ChildCount() - 1; child >= 0; --child) stack.push_back(object->Child(child));
+    }
+}
+
+void SceneRenderer::DrawParticles(const particles::ParticleSystem& system) {
+    const engine::Object* object = system.GetObject();
+    float throughPanels = 1.0f;
+    for (const engine::Object* at = object; at != nullptr; at = at->Parent()) {
+        if (const ui::Panel* panel = at->GetComponent<ui::Panel>()) throughPanels *= panel->Alpha();
+    }
+    if (throughPanels <= 0.0f) return;
+    MatchClips(object);
+    const std::vector<Placement> placements = PlaceParticles(system, canvas.DesignWidth(), canvas.DesignHeight());
+    const std::vector<particles::Particle>& live = system.Particles();
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+        const engine::Color colour = system.ColourOf(live[index]);
+        if (colour.a <= 0.0f || placements[index].rect.IsEmpty()) continue;
+        SpriteStyle style;
+        style.colour = Opaque(colour);
+        style.alpha = colour.a * throughPanels;
+        style.rotation = placements[index].rotation;
+        canvas.DrawSprite(system.renderer.spriteName, placements[index].rect, style);
+    }
+}
+
+void SceneRenderer::MatchClips(const engine::Object* object) {
     wantedClips.clear();
-    for (const engine::Object* at = widget.GetObject(); at != nullptr; at = at->Parent()) {
+    for (const engine::Object* at = object; at != nullptr; at = at->Parent()) {
         const ui::Panel* panel = at->GetComponent<ui::Panel>();
         if (panel != nullptr && panel->IsEnabled() && panel->GetClipping() != ui::Clipping::None) {
             wantedClips.push_back(panel);

@@ -8,6 +8,10 @@
 // Rotation and mirroring of the transforms are kept; a clipping panel clips everything below it
 // (nested clips intersect); the alpha drawn is the widget's FinalAlpha().
 //
+// Particle systems are drawn one sprite per live particle, with its colour, size and rotation, just
+// above the widgets of the panel they stand under (inside its clip, times its alpha); systems under
+// no panel are drawn last, above everything.
+//
 //   render::SceneRenderer renderer(*canvas, catalogue);
 //   world.SetDrawHook([&] { renderer.DrawFrame(); });
 
@@ -17,6 +21,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Rect.h"
 
+namespace engine {
+class Object;
+}
 namespace ui {
 class Label;
 class Panel;
@@ -24,6 +31,10 @@ class Sprite;
 class Texture;
 class Widget;
 }  // namespace ui
+
+namespace particles {
+class ParticleSystem;
+}
 
 namespace render {
 
@@ -55,14 +66,29 @@ public:
     static Placement Place(const ui::Widget& widget, int canvasWidth, int canvasHeight);
     // A label's font size in design pixels: its size scaled as its transforms scale it.
     static int DrawnFontSize(const ui::Label& label, const Placement& placement);
+    // Where each live particle of `system` is drawn, in the order they are drawn.
+    static std::vector<Placement> PlaceParticles(const particles::ParticleSystem& system, int canvasWidth,
+                                                 int canvasHeight);
 
 private:
     void DrawWidget(const ui::Widget& widget);
     void DrawSprite(const ui::Sprite& sprite, const Placement& placement, float alpha);
     void DrawTexture(const ui::Texture& texture, const Placement& placement, float alpha);
     void DrawLabel(const ui::Label& label, const Placement& placement, float alpha);
-    // Brings the canvas's clip stack to the clipping panels above `widget`.
-    void MatchClips(const ui::Widget& widget);
+    void DrawParticles(const particles::ParticleSystem& system);
+    // A particle system waiting for its place in the draw order: above its panel's widgets.
+    struct WaitingSystem {
+        const particles::ParticleSystem* system;
+        const ui::Panel* panel;  // the nearest enabled panel above it, or none
+    };
+    // Every enabled system with live particles and a picture, on an active object.
+    void CollectParticleSystems(std::vector<WaitingSystem>& into) const;
+    // Before a widget of panel `next`: draws the waiting systems of `finished` (the panel whose
+    // widgets just ended) and of panels drawn below `next`; with `everything`, all that still wait.
+    void DrawWaitingSystems(std::vector<WaitingSystem>& waiting, const ui::Panel* next, const ui::Panel* finished,
+                            bool everything);
+    // Brings the canvas's clip stack to the clipping panels above `object`.
+    void MatchClips(const engine::Object* object);
     void PopAllClips();
 
     Canvas& canvas;

@@ -50,6 +50,19 @@ Shape TriangleBody() {
 }
 
 // The rounded body every brick shares: gradient, darker rim, soft gloss on the upper part.
+// A round glow fading from a bright core to nothing at `radius`.
+void PaintGlow(Image& image, float radius) {
+    const float centre = radius;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre;
+            const float dy = static_cast<float>(y) + 0.5f - centre;
+            const float falloff = 1.0f - std::sqrt(dx * dx + dy * dy) / radius;
+            if (falloff > 0.0f) image.Blend(x, y, White(), falloff * falloff);
+        }
+    }
+}
+
 void PaintBody(Image& image, const Shape& body, Rgba colour) {
     ShapePainter painter(image);
     const float height = static_cast<float>(image.Height());
@@ -558,6 +571,18 @@ std::vector<SpriteRecipe> GameSpriteRecipes(FontSet* glyphs) {
     }
 
     add("white", 8, 8, {2, 2, 2, 2}, [](Image& image) { ShapePainter(image).Fill(RoundedRect(-4, -4, 16, 16, 0), Paint::Flat(White())); });
+    // Effect pieces, white so that a particle's or an effect's colour tints them.
+    add("fx_glow", 64, 64, {}, [](Image& image) { PaintGlow(image, 32.0f); });
+    add("fx_spark", 16, 16, {}, [](Image& image) { PaintGlow(image, 8.0f); });
+    add("fx_ring", 128, 128, {}, [](Image& image) {
+        ShapePainter painter(image);
+        painter.Fill(Ring(64, 64, 56, 14), Paint::Flat(White(0.35f)));
+        painter.Fill(Ring(64, 64, 56, 6), Paint::Flat(White()));
+    });
+    add("fx_square", 16, 16, {}, [](Image& image) { ShapePainter(image).Fill(RoundedRect(1, 1, 14, 14, 2), Paint::Flat(White())); });
+    add("fx_triangle", 16, 16, {}, [](Image& image) {
+        ShapePainter(image).Fill(Polygon({{1, 15}, {15, 15}, {15, 1}}, 0.5f), Paint::Flat(White()));
+    });
     add("guide_dot", 24, 24, {}, [](Image& image) {
         ShapePainter painter(image);
         painter.Fill(Circle(12, 12, 8), Paint::Flat(White(0.25f)));

@@ -22,6 +22,8 @@
 //               "qelvo_ingame_carat", "qelvo_ingame_line_fx", "qelvo_ingame_bar_angle", "qelvo_ingame_ballcount",
 //               "qelvo_ingame_accel_arrow", "qelvo_ingame_accel", "qelvo_popup_bg", "qelvo_blank", "qelvo_black"
 //   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)
+//   effects     "fx_glow", "fx_spark", "fx_ring", "fx_square", "fx_triangle" (white, tinted by the
+//               particle or the effect)
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees.
 
