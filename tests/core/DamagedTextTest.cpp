@@ -23,6 +23,7 @@ class DamagedTextTest : public ProfileStoreTest {};
 
 TEST_F(DamagedTextTest, AProfileWithBadTextsSavesItsRecordAndSnapshot) {
     Account account;
+    account.profileSource = ProfileSource::FirstRun;
     account.RankingNickname = kBadNickname;
     account.m_userid = kBadUserId;
     account.m_myqelvo = 12345;
