@@ -1,5 +1,6 @@
 // Game: the aim guide. Aim_Default draws one frame of it from AimGuide's geometry: the ghost ball at
-// the first contact, the first dotted line up to it and the second one along the reflection.
+// the first contact, the first dotted line up to it and the second one along the reflection, up to
+// the next contact or the launch line.
 
 #include <memory>
 
@@ -41,6 +42,8 @@ AimGuide::Values GuideValues(const Game& game) {
     values.dotScaleFactor = game.muzzleDotScaleFactor;
     values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
     values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
+    // Balls land where the ball container stands.
+    if (const engine::Object* container = game.ballContainer.Get()) values.floorY = container->WorldPosition().y;
     return values;
 }
 
@@ -64,15 +67,17 @@ void Game::Aim_Default(engine::Vec3 direction) {
     const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValues(*this));
     use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
     firstcheck_hitnormal = guide.FirstCheckNormal();
-    // Nothing met: the guide keeps its last drawing.
-    if (!drawing.present) return;
-
-    if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+    // Every frame of the aim draws both lines afresh, or hides them: a line kept from an earlier frame
+    // would turn with the weapon and stand somewhere else.
+    if (drawing.present) {
+        if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+    }
     if (ui::Sprite* line = muzzleDotSprite.Get()) line->SetSize(drawing.firstWidth, drawing.firstHeight);
-    if (!drawing.secondPresent) return;
-    if (engine::Object* second = muzzleDot2.Get()) {
-        second->SetWorldPosition(drawing.secondOrigin);
-        second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
+    if (drawing.secondPresent) {
+        if (engine::Object* second = muzzleDot2.Get()) {
+            second->SetWorldPosition(drawing.secondOrigin);
+            second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
+        }
     }
     if (ui::Sprite* line = muzzleDot2Sprite.Get()) line->SetSize(drawing.secondWidth, drawing.secondHeight);
 }
