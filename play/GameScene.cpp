@@ -69,8 +69,12 @@ TweenT* AddTween(Object* object) {
     return tween;
 }
 
-// The bottom bar's buttons fit between the board's floor and the screen's bottom edge.
-constexpr float kBarButtonSize = 84.0f;
+// The bottom bar's buttons fit between the board's picture (10 below the floor) and the screen's
+// bottom edge, so that they cover neither the launcher ball nor its ball-count badge.
+constexpr float kScreenBottomY = -640.0f;
+constexpr float kBarButtonSize = 68.0f;
+constexpr float kBarY = kScreenBottomY + 2.0f + kBarButtonSize / 2.0f;
+static_assert(kBarY + kBarButtonSize / 2.0f <= board_layout::kWallBottomY - 10.0f, "the bar's buttons reach into the board");
 
 Object* Cover(Object* parent) {
     Object* cover = SpriteNode(parent, "cover", "qelvo_ingame_btn_cover", kBarButtonSize, kBarButtonSize)->GetObject();
@@ -82,8 +86,8 @@ Object* Cover(Object* parent) {
 Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x) {
     Object* button = ButtonNode(bar, name, spriteName, kBarButtonSize, kBarButtonSize, {x, 0});
     Object* background = Node(button, "bg");
-    LabelNode(Node(background, "number", {22, -26}), "Label", "", 24);
-    SpriteNode(background, "carat", "qelvo_ingame_carat", 30, 30, {-24, -26});
+    LabelNode(Node(background, "number", {18, -20}), "Label", "", 22);
+    SpriteNode(background, "carat", "qelvo_ingame_carat", 26, 26, {-20, -20});
     Cover(background);
     return button;
 }
@@ -130,7 +134,7 @@ void BuildButtonBars(Object* center) {
     Object* background = Node(center, "Background");
     Object* backgroundAni = Node(background, "BackgroundAni");
     backgroundAni->AddComponent<engine::Animation>()->AddClip("background_appear", 0.3f);
-    Object* backgroundPanel = Node(backgroundAni, "BackgroundPanel", {0, -590});
+    Object* backgroundPanel = Node(backgroundAni, "BackgroundPanel", {0, kBarY});
     backgroundPanel->AddComponent<ui::Panel>()->SetDepth(10);
 
     // The item bar, shown while aiming.
@@ -147,7 +151,7 @@ void BuildButtonBars(Object* center) {
     Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", kBarButtonSize, kBarButtonSize, {80, 0});
     Object* lineBackground = Node(lineDestroy, "bg");
     Cover(lineBackground);
-    LabelNode(Node(lineBackground, "carat", {0, -50}), "Label", "100", 24);
+    LabelNode(Node(lineBackground, "carat", {0, -20}), "Label", "100", 22);
     Object* effects = Node(lineBackground, "fx");
     AddTween<ui::TweenScale>(SpriteNode(effects, "img_20", "qelvo_ingames_line_remove_20", 60, 30)->GetObject());
     Object* lineEffect = SpriteNode(effects, "img_line", "qelvo_ingame_line_fx", kBarButtonSize, 16)->GetObject();
@@ -196,6 +200,20 @@ Object* Wall(Object* walls, const char* name, Vec3 position, float width, float 
     sprite->tag = "Wall";
     sprite->AddComponent<physics2d::BoxCollider2D>()->SetSize({width, height});
     return wall;
+}
+
+// A ball-count badge. The gathering and the Ready routine put the badge's node at the launcher's x,
+// so the node stands there and its picture and count are drawn beside the launcher ball, on the
+// right (side 1) or the left (side -1), clear of the largest ball.
+Object* BallCountBadge(Object* parent, const char* name, const char* labelName, float side) {
+    constexpr float kWidth = 80.0f;
+    constexpr float kGap = 26.0f;  // from the launcher's centre to the badge's near edge
+    ui::Sprite* badge = SpriteNode(parent, name, "qelvo_ingame_ballcount", kWidth, 36);
+    badge->SetPivot({side > 0.0f ? -kGap / kWidth : 1.0f + kGap / kWidth, 0.5f});
+    Object* node = badge->GetObject();
+    AddTween<ui::TweenAlpha>(node);
+    LabelNode(node, labelName, "X1", 24, {side * (kGap + kWidth / 2.0f), 0});
+    return node;
 }
 
 void BuildBoard(Object* center) {
@@ -269,12 +287,8 @@ void BuildBoard(Object* center) {
 
     Object* airplane = Node(boardNode, "airplane", {0, kLauncherY});
     Object* airplaneObj = Node(airplane, "airplaneobj");
-    Object* countRight = SpriteNode(airplaneObj, "BallCount_R", "qelvo_ingame_ballcount", 80, 36, {66, -6})->GetObject();
-    AddTween<ui::TweenAlpha>(countRight);
-    LabelNode(countRight, "Text_BallCount_R", "X1", 24);
-    Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-66, -6})->GetObject();
-    AddTween<ui::TweenAlpha>(countLeft);
-    LabelNode(countLeft, "Text_BallCount_L", "X1", 24);
+    BallCountBadge(airplaneObj, "BallCount_R", "Text_BallCount_R", 1.0f);
+    Object* countLeft = BallCountBadge(airplaneObj, "BallCount_L", "Text_BallCount_L", -1.0f);
     // The launcher starts left of the switch line, so the right badge alone shows; a landing picks
     // the side from then on.
     countLeft->SetActive(false);
