@@ -92,6 +92,35 @@ Object* ItemButton(Object* bar, const char* name, const char* spriteName, float 
     return button;
 }
 
+// The star gauge: its bar grows to the right over an empty track, 196 units up to the first
+// threshold and 110 more up to the second, so each star stands where the bar reaches when the star
+// is won (the first at the start, won by any score). A star still to win shows its empty look; a
+// star won shows over it and pops in.
+void BuildStarGauge(Object* star) {
+    constexpr float kFirstWidth = 196.0f;
+    constexpr float kFullWidth = 306.0f;
+    constexpr float kLeft = -kFullWidth / 2.0f;
+    constexpr float kStarX[3] = {kLeft, kLeft + kFirstWidth, kLeft + kFullWidth};
+    ui::Sprite* track = SpriteNode(star, "Gage_bg", "gauge_bg", kFullWidth + 8.0f, 20, {kLeft - 4.0f, 0});
+    track->SetType(ui::SpriteType::Sliced);
+    track->SetPivot({0.0f, 0.5f});
+    ui::Sprite* gauge = SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16, {kLeft, 0});
+    gauge->SetType(ui::SpriteType::Sliced);
+    gauge->SetPivot({0.0f, 0.5f});
+    for (int index = 0; index < 3; ++index) {
+        const std::string slot = "Star" + std::to_string(index + 1) + "_off";
+        SpriteNode(star, slot.c_str(), "qelvo_ingame_star_off", 32, 32, {kStarX[index], 0});
+    }
+    for (int index = 0; index < 3; ++index) {
+        const std::string name = "Star" + std::to_string(index + 1);
+        Object* won = SpriteNode(star, name.c_str(), "qelvo_ingame_star_on", 32, 32, {kStarX[index], 0})->GetObject();
+        won->AddComponent<engine::Animation>()->AddClip("ingame_star", 0.3f, [](Object& object, float time) {
+            const float scale = 1.0f + 0.6f * (1.0f - time / 0.3f);
+            object.SetLocalScale({scale, scale, 1.0f});
+        });
+    }
+}
+
 void BuildTopBar(Object* center) {
     Object* tops = Node(center, "Tops", {0, 580});
     tops->AddComponent<ui::Panel>()->SetDepth(10);
@@ -100,14 +129,7 @@ void BuildTopBar(Object* center) {
 
     Object* normal = Node(topsAni, "mode_normal");
     LabelNode(Node(normal, "Score", {0, -20}), "Label", "0", 36);
-    Object* star = Node(normal, "Star", {0, -60});
-    // The gauge grows to the right from the first star's side.
-    ui::Sprite* gauge = SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16, {-98, 0});
-    gauge->SetType(ui::SpriteType::Sliced);
-    gauge->SetPivot({0.0f, 0.5f});
-    SpriteNode(star, "Star1", "qelvo_ingame_star_off", 32, 32, {-102, 0});
-    SpriteNode(star, "Star2", "qelvo_ingame_star_off", 32, 32, {0, 0});
-    SpriteNode(star, "Star3", "qelvo_ingame_star_off", 32, 32, {102, 0});
+    BuildStarGauge(Node(normal, "Star", {0, -60}));
     LabelNode(Node(normal, "stage", {-250, 0}), "Label", "", 28);
 
     Object* hundred = Node(topsAni, "mode_100ball");
