@@ -31,6 +31,19 @@ AimGuide& GuideOf(const Game& game) {
     return current->guide;
 }
 
+// World distance to line length. The game's factor, 2150 on a 16:9 screen where a line unit is 1/640
+// world unit, rises on taller screens for a UI whose units shrink there; the line's real scale
+// decides instead, so that on any screen the lines end where their ends are.
+float DotScaleFactor(const Game& game) {
+    constexpr float kFactorOnSixteenByNine = 2150.0f;
+    constexpr float kUnitsPerWorldOnSixteenByNine = 640.0f;
+    const engine::Object* line = game.muzzleDot.Get();
+    if (line == nullptr) return game.muzzleDotScaleFactor;
+    const float worldPerUnit = engine::Distance(line->TransformPoint({0.0f, 1.0f, 0.0f}), line->TransformPoint({}));
+    if (!(worldPerUnit > 0.0f)) return game.muzzleDotScaleFactor;
+    return kFactorOnSixteenByNine / (worldPerUnit * kUnitsPerWorldOnSixteenByNine);
+}
+
 AimGuide::Values GuideValues(const Game& game) {
     AimGuide::Values values;
     values.ballRadius = game.BALL_RADIUS;
@@ -39,7 +52,7 @@ AimGuide::Values GuideValues(const Game& game) {
     values.ballCode = game.m_defaultballsize;
     values.fY = game.fY;
     values.microWide = game.ismicrowide;
-    values.dotScaleFactor = game.muzzleDotScaleFactor;
+    values.dotScaleFactor = DotScaleFactor(game);
     values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
     values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
     // Balls land where the ball container stands.

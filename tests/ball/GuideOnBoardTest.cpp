@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "ball/AimAngle.h"
 #include "ball/Ball.h"
@@ -45,6 +46,9 @@ protected:
 };
 
 TEST_F(GuideOnBoardTest, BothLinesStartAtTheAimAndStayInsideTheBoard) {
+  // The reference screen and a taller one, on which the board's units are no longer 1/640 world unit.
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+    world->SetScreenSize(width, height);
     Game* game = BeginAiming();
     ASSERT_NE(game, nullptr);
     game->weapon->SetActive(true);
@@ -78,6 +82,7 @@ TEST_F(GuideOnBoardTest, BothLinesStartAtTheAimAndStayInsideTheBoard) {
             ExpectInsideBoard(*game, second.end, "second line end", launcherX, angle);
         }
     }
+  }
 }
 
 }  // namespace
