@@ -225,16 +225,17 @@ Object* Wall(Object* walls, const char* name, Vec3 position, float width, float 
 }
 
 // A ball-count badge. The gathering and the Ready routine put the badge's node at the launcher's x,
-// so the node stands there and its picture and count are drawn beside the launcher ball, on the
-// right (side 1) or the left (side -1), clear of the largest ball.
+// so its picture and count stand beside the launcher ball, on the right (side 1) or the left
+// (side -1), clear of the largest ball. The node's own panel lets its fade take both along.
 Object* BallCountBadge(Object* parent, const char* name, const char* labelName, float side) {
     constexpr float kWidth = 80.0f;
     constexpr float kGap = 26.0f;  // from the launcher's centre to the badge's near edge
-    ui::Sprite* badge = SpriteNode(parent, name, "qelvo_ingame_ballcount", kWidth, 36);
-    badge->SetPivot({side > 0.0f ? -kGap / kWidth : 1.0f + kGap / kWidth, 0.5f});
-    Object* node = badge->GetObject();
+    const float x = side * (kGap + kWidth / 2.0f);
+    Object* node = Node(parent, name);
+    node->AddComponent<ui::Panel>();
     AddTween<ui::TweenAlpha>(node);
-    LabelNode(node, labelName, "X1", 24, {side * (kGap + kWidth / 2.0f), 0});
+    SpriteNode(node, "bg", "qelvo_ingame_ballcount", kWidth, 36, {x, 0});
+    LabelNode(node, labelName, "X1", 24, {x, 0});
     return node;
 }
 

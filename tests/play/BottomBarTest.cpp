@@ -38,7 +38,7 @@ protected:
         const bool right = game.ballCountObj_R->ActiveInHierarchy();
         ASSERT_NE(right, game.ballCountObj_L->ActiveInHierarchy()) << when << " " << x << ": exactly one badge";
         const engine::Object* badge = right ? game.ballCountObj_R.Get() : game.ballCountObj_L.Get();
-        const Span picture = SpanOf(game, *badge->GetComponent<ui::Sprite>());
+        const Span picture = SpanOf(game, *badge->Find("bg")->GetComponent<ui::Sprite>());
         ASSERT_NE(launcher.m_sprite.Get(), nullptr) << when << " " << x;
         const Span ball = SpanOf(game, *launcher.m_sprite.Get());
         EXPECT_TRUE(picture.left >= ball.right || picture.right <= ball.left)
@@ -121,6 +121,26 @@ TEST_F(BottomBarTest, TheBadgeStaysBesideTheLauncherAndOnScreenWhereverTheBallsL
         ExpectBadgeBeside(*game, *game->dummyBall, "next aim", row.landedX);
         game = nullptr;  // a fresh board for the next turn played out
     }
+}
+
+TEST_F(BottomBarTest, ACollectBeforeAnyLandingShowsTheBadgeAgainForTheNextAim) {
+    Game* game = BeginAiming();
+    ASSERT_NE(game, nullptr);
+    const long long start = NextFrame();
+    world.Script().Press(start, Screen(0.0f, -200.0f));
+    world.Script().MoveTo(start + 2, Screen(-100.0f, 0.0f));
+    world.Script().Release(start + 4);
+    ASSERT_TRUE(RunUntil([game] { return !game->firedBalls.empty(); }, 60));
+    world.RunFrames(20);
+    ASSERT_EQ(game->firstFallenBall.Get(), nullptr) << "a ball landed already";
+    game->BallReset();
+    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; }, 1200));
+    world.RunFrames(40);
+    const bool right = game->ballCountObj_R->ActiveInHierarchy();
+    const engine::Object* badge = right ? game->ballCountObj_R.Get() : game->ballCountObj_L.Get();
+    EXPECT_GT(badge->Find("bg")->GetComponent<ui::Sprite>()->FinalAlpha(), 0.99f);
+    EXPECT_GT((right ? game->ballCountText_R : game->ballCountText_L)->FinalAlpha(), 0.99f);
+    ExpectBadgeBeside(*game, *game->dummyBall, "after the collect", 0.0f);
 }
 
 TEST_F(BottomBarTest, TheSwapBackSetsUpTheItemButtonsForTheComingTurn) {
