@@ -39,8 +39,8 @@ void SetButtonShown(const engine::Ref<ui::Collider>& button, bool shown) {
 }
 
 void SetItemClicks(Game& game, bool enabled) {
-    for (ui::Collider* collider : {game.ballthunderbtn.Get(), game.ballplusbtn.Get(), game.ballplusbtn_ad.Get(),
-                                   game.linedestroy_btn.Get()}) {
+    for (ui::Collider* collider : {game.ballthunderbtn.Get(), game.ballplusbtn.Get(),
+                                   game.ballplusbtn_ad.Get(), game.linedestroy_btn.Get()}) {
         if (collider != nullptr) collider->SetEnabled(enabled);
     }
 }
@@ -61,7 +61,8 @@ void SetUpPlusBallCovers(Game& game) {
 }
 
 void SetUpLineDestroyButton(Game& game, const char* price, const char* badge) {
-    const bool offered = game._gamemode == kStageMode && Account::Instance()->select_stagenum >= kFirstLineDestroyStage;
+    const bool offered =
+        game._gamemode == kStageMode && Account::Instance()->select_stagenum >= kFirstLineDestroyStage;
     SetButtonShown(game.linedestroy_btn, offered);
     if (!offered) return;
     if (ui::Sprite* sprite = game.linedestroy_linecount_sprite.Get()) sprite->SetSpriteName(badge);

@@ -20,7 +20,7 @@ struct Span {
 };
 
 class BottomBarTest : public AimSceneFixture {
-protected:
+  protected:
     // The horizontal extent of a widget's picture in board units (the board stands at the screen's
     // centre: the screen is -360 .. 360).
     static Span SpanOf(const Game& game, const ui::Widget& widget) {
@@ -36,27 +36,30 @@ protected:
     // The one badge shown sits beside the ball, clear of it, and wholly on screen.
     static void ExpectBadgeBeside(const Game& game, const Ball& launcher, const char* when, float x) {
         const bool right = game.ballCountObj_R->ActiveInHierarchy();
-        ASSERT_NE(right, game.ballCountObj_L->ActiveInHierarchy()) << when << " " << x << ": exactly one badge";
+        ASSERT_NE(right, game.ballCountObj_L->ActiveInHierarchy())
+            << when << " " << x << ": exactly one badge";
         const engine::Object* badge = right ? game.ballCountObj_R.Get() : game.ballCountObj_L.Get();
         const Span picture = SpanOf(game, *badge->Find("bg")->GetComponent<ui::Sprite>());
         ASSERT_NE(launcher.m_sprite.Get(), nullptr) << when << " " << x;
         const Span ball = SpanOf(game, *launcher.m_sprite.Get());
         EXPECT_TRUE(picture.left >= ball.right || picture.right <= ball.left)
-            << when << " " << x << ": badge " << picture.left << ".." << picture.right << ", ball " << ball.left << ".."
-            << ball.right;
+            << when << " " << x << ": badge " << picture.left << ".." << picture.right << ", ball "
+            << ball.left << ".." << ball.right;
         EXPECT_GE(picture.left, -360.0f) << when << " " << x;
         EXPECT_LE(picture.right, 360.0f) << when << " " << x;
         const ui::Label* count = right ? game.ballCountText_R.Get() : game.ballCountText_L.Get();
         const Span text = SpanOf(game, *count);
         const float middle = (text.left + text.right) / 2.0f;
-        EXPECT_TRUE(picture.left < middle && middle < picture.right) << when << " " << x << ": the count lies on its badge";
+        EXPECT_TRUE(picture.left < middle && middle < picture.right)
+            << when << " " << x << ": the count lies on its badge";
     }
 
     static void ExpectItemBarUp(const Game& game, int turn) {
         EXPECT_TRUE(game.btngroup1->ActiveSelf()) << "turn " << turn;
         EXPECT_FALSE(game.btngroup2->ActiveSelf()) << "turn " << turn;
         EXPECT_EQ(game.btngroup1->LocalScale(), engine::Vec3::One()) << "turn " << turn;
-        EXPECT_TRUE(game.boardbarangle->GetObject()->ActiveInHierarchy()) << "turn " << turn << ": the aim bar's handle";
+        EXPECT_TRUE(game.boardbarangle->GetObject()->ActiveInHierarchy())
+            << "turn " << turn << ": the aim bar's handle";
         EXPECT_TRUE(game.ballplusbtn->IsEnabled()) << "turn " << turn;
         EXPECT_TRUE(game.ballthunderbtn->IsEnabled()) << "turn " << turn;
         EXPECT_FALSE(game.ischangebtnplay_2to1) << "turn " << turn;
@@ -77,10 +80,13 @@ TEST_F(BottomBarTest, EveryTurnEndsWithTheItemBarAndTheBadgeBesideTheLauncher) {
         world.Script().MoveTo(start + 2, Screen(aim.x, aim.y));
         world.Script().Release(start + 4);
         ASSERT_TRUE(RunUntil([game] { return game->btngroup2->ActiveSelf(); }, 120)) << "turn " << turn;
-        EXPECT_FALSE(game->btngroup1->ActiveSelf()) << "turn " << turn << ": the in-flight bar while the balls fly";
-        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Waiting; }, 1200)) << "turn " << turn;
-        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control || game->state == Game::State::GameClear; },
-                             6000))
+        EXPECT_FALSE(game->btngroup1->ActiveSelf())
+            << "turn " << turn << ": the in-flight bar while the balls fly";
+        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Waiting; }, 1200))
+            << "turn " << turn;
+        ASSERT_TRUE(RunUntil(
+            [game] { return game->state == Game::State::Control || game->state == Game::State::GameClear; },
+            6000))
             << "turn " << turn << " state " << static_cast<int>(game->state);
         if (game->state != Game::State::Control) break;  // the stage is cleared
         world.RunFrames(40);
@@ -96,14 +102,16 @@ TEST_F(BottomBarTest, TheBadgeStaysBesideTheLauncherAndOnScreenWhereverTheBallsL
         bool playsTheTurnOut;  // also to the next aim, the launcher moved there
     };
     // Near both side walls, either side of the switch between the two badges, and the middle.
-    const Row rows[] = {{-345.0f, true}, {-120.0f, false}, {0.0f, false}, {249.0f, false}, {250.0f, false}, {345.0f, true}};
+    const Row rows[] = {{-345.0f, true}, {-120.0f, false}, {0.0f, false},
+                        {249.0f, false}, {250.0f, false},  {345.0f, true}};
     Game* game = nullptr;
     for (const Row& row : rows) {
         if (game == nullptr || game->state != Game::State::Control) game = BeginAiming();
         ASSERT_NE(game, nullptr) << row.landedX;
         game->firstFallenBall.Reset();
         engine::Object* container = game->ballContainer.Get();
-        Ball* ball = GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), 0.0f, container, false, 0, 0);
+        Ball* ball = GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), 0.0f,
+                                                                    container, false, 0, 0);
         ball->Initialize(BallType::Normal, 0.0f, 0, game->m_defaultballsize, 1, false, false);
         ball->GetObject()->SetLocalPosition({row.landedX - container->LocalPosition().x, 0.0f, 0.0f});
         game->firedBalls.emplace_back(ball);

@@ -12,13 +12,15 @@
 namespace {
 
 class StarGaugeTest : public GameSceneFixture {
-protected:
+  protected:
     // The right end of the gauge's bar and the stars' centres, in the star group's units.
     static float BarEnd(const Game& game) {
         const ui::Sprite& bar = *game.star_GageInner;
         return bar.GetObject()->LocalPosition().x + (1.0f - bar.Pivot().x) * bar.Width();
     }
-    static float StarX(const Game& game, int index) { return game.stars[index]->GetObject()->LocalPosition().x; }
+    static float StarX(const Game& game, int index) {
+        return game.stars[index]->GetObject()->LocalPosition().x;
+    }
     static bool Won(const Game& game, int index) { return game.stars[index]->GetObject()->ActiveSelf(); }
     static const ui::Sprite* EmptyLook(const Game& game, int index) {
         const engine::Object* slot = game.starsgroup->Find("Star" + std::to_string(index + 1) + "_off");
@@ -34,12 +36,14 @@ TEST_F(StarGaugeTest, TheBarReachesEachStarWhenItIsWon) {
     EXPECT_EQ(game->second_star, 462);
     for (int index = 0; index < 3; ++index) {
         ASSERT_NE(EmptyLook(*game, index), nullptr) << index;
-        EXPECT_TRUE(EmptyLook(*game, index)->GetObject()->ActiveInHierarchy()) << index << ": the empty star shows";
+        EXPECT_TRUE(EmptyLook(*game, index)->GetObject()->ActiveInHierarchy())
+            << index << ": the empty star shows";
         EXPECT_NE(EmptyLook(*game, index)->SpriteName(), game->stars[index]->SpriteName()) << index;
         EXPECT_FALSE(Won(*game, index)) << index << ": nothing is won before the first brick";
         EXPECT_EQ(EmptyLook(*game, index)->GetObject()->LocalPosition().x, StarX(*game, index)) << index;
     }
-    EXPECT_NEAR(game->star_GageInner->GetObject()->LocalPosition().x, StarX(*game, 0), 1.0f) << "the bar starts at star 1";
+    EXPECT_NEAR(game->star_GageInner->GetObject()->LocalPosition().x, StarX(*game, 0), 1.0f)
+        << "the bar starts at star 1";
 
     struct Row {
         int score;
