@@ -1,8 +1,10 @@
 #include "ball/AimGuide.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -189,12 +191,13 @@ AimGuide::Drawing AimGuide::Draw(engine::Vec3 muzzle, engine::Vec3 lineStart, en
     drawing.ghost = ghost;
 
     // The first line runs from its start to the ghost, unless the ghost lies between it and the muzzle.
+    // A ghost closer than the ball's own offset leaves no line rather than one of negative height.
     if (engine::Dot(ghost - muzzle, ghost - lineStart) > 0.0f) {
         const float length = std::trunc((ghost - lineStart).Length() * values.dotScaleFactor * kLineScale);
         const float shape = values.microWide ? values.fY / 0.93f : values.fY;
         const float offset = static_cast<float>(FirstLineOffset(values.ballCode));
         drawing.firstWidth = kLineWidth;
-        drawing.firstHeight = shape < 1.0f ? std::trunc(shape * length) - offset : length - offset;
+        drawing.firstHeight = std::max(shape < 1.0f ? std::trunc(shape * length) - offset : length - offset, 0.0f);
     }
 
     engine::Vec3 reflection = direction - 2.0f * engine::Dot(direction, normal) * normal;
@@ -203,16 +206,31 @@ AimGuide::Drawing AimGuide::Draw(engine::Vec3 muzzle, engine::Vec3 lineStart, en
 
     const engine::Vec3 origin = ghost + reflection * (values.ballRadius * 0.5f);
     drawing.secondOrigin = origin;
+    const std::optional<float> reach = SecondLineReach(contact, ghost, origin, reflection, values);
+    if (!reach) return drawing;
+    drawing.secondPresent = true;
+    drawing.secondWidth = kLineWidth;
+    drawing.secondHeight = std::min(std::trunc(*reach * values.dotScaleFactor * kLineScale), kSecondLineMax);
+    return drawing;
+}
+
+std::optional<float> AimGuide::SecondLineReach(const CombineCast& contact, engine::Vec3 ghost, engine::Vec3 origin,
+                                               engine::Vec3 reflection, const Values& values) {
     world.CircleCastAll({origin.x, origin.y}, values.ballRadius, {reflection.x, reflection.y}, kCastLength,
                         values.secondMask, secondHits);
-    if (secondHits.empty()) return drawing;
+    std::optional<float> reach;
+    // The next contact ends the line: the hits come nearest first. The piece of the first contact
+    // (the brick container, or the wall the ghost touches) is passed over.
     const std::string_view firstParent = ParentNameOf(contact.info_1);
     for (const physics2d::CastHit& hit : secondHits) {
         if (ParentNameOf(hit) == firstParent) continue;
-        const float length = (engine::Vec3(hit.centroid.x, hit.centroid.y, 0.0f) - ghost).Length();
-        drawing.secondPresent = true;
-        drawing.secondWidth = kLineWidth;
-        drawing.secondHeight = std::min(std::trunc(length * values.dotScaleFactor * kLineScale), kSecondLineMax);
+        reach = (engine::Vec3(hit.centroid.x, hit.centroid.y, 0.0f) - ghost).Length();
+        break;
     }
-    return drawing;
+    // Heading down, the ball lands on the launch line unless something comes first.
+    if (reflection.y < 0.0f && std::isfinite(values.floorY)) {
+        const float toFloor = std::max(ghost.y - values.floorY, 0.0f) / -reflection.y * reflection.Length();
+        if (!reach || toFloor < *reach) reach = toFloor;
+    }
+    return reach;
 }

@@ -11,6 +11,8 @@
 // allocates nothing.
 
 #include <array>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,16 +47,20 @@ public:
         float dotScaleFactor = 2150.0f;   // muzzleDotScaleFactor
         physics2d::LayerMask firstMask = physics2d::kEveryLayer;   // muzzleCollisionLayerMask
         physics2d::LayerMask secondMask = physics2d::kEveryLayer;  // muzzleCollisionLayerMask2
+        // The world height of the launch line, where a ball heading down lands; the guide's layer
+        // has no floor to meet there. Minus infinity: no floor.
+        float floorY = -std::numeric_limits<float>::infinity();
     };
 
-    // One frame's drawing. A part that is not `present` keeps what it showed last.
+    // One frame's drawing, whole: a line with no size is hidden. Without a first contact there is
+    // no ghost to place and both lines are hidden.
     struct Drawing {
         bool present = false;           // the first cast met a brick or a wall
         engine::Vec3 ghost;             // the ghost ball's world position
         engine::Vec3 normal;            // the normal the reflection used
         float firstWidth = 0.0f, firstHeight = 0.0f;
         engine::Vec3 reflection;        // the reflected, corrected direction
-        bool secondPresent = false;     // the second cast met something
+        bool secondPresent = false;     // the second line ends at a wall, a brick or the floor
         engine::Vec3 secondOrigin;      // where the second line starts
         float secondWidth = 0.0f, secondHeight = 0.0f;
     };
@@ -78,6 +84,10 @@ public:
 
 private:
     void FirstCheck(const Values& values);
+    // How far the second line reaches from the ghost: to the next contact along the reflection or
+    // to the floor, whichever comes first; nothing when neither is met.
+    std::optional<float> SecondLineReach(const CombineCast& contact, engine::Vec3 ghost, engine::Vec3 origin,
+                                         engine::Vec3 reflection, const Values& values);
     void OrderNearTies(int filled);
 
     const physics2d::World& world;

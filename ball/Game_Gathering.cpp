@@ -61,6 +61,12 @@ void ShowArrivedCount(Game& game) {
 
 namespace {
 
+// A landed ball's x on the board: its own under the ball container plus the container's.
+float BoardX(const engine::Object& ball) {
+    const engine::Object* parent = ball.Parent();
+    return ball.LocalPosition().x + (parent != nullptr ? parent->LocalPosition().x : 0.0f);
+}
+
 void PlaceBallCountLabels(Game& game, float localX) {
     SetActive(game.ballCountObj_L, localX >= kLabelSideX);
     SetActive(game.ballCountObj_R, localX < kLabelSideX);
@@ -81,8 +87,7 @@ void Game::OnBallTouchGround(Ball* ball) {
         ShowArrivedCount(*this);
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
-        const engine::Object* parent = object.Parent();
-        PlaceBallCountLabels(*this, object.LocalPosition().x + (parent != nullptr ? parent->LocalPosition().x : 0.0f));
+        PlaceBallCountLabels(*this, BoardX(object));
         object.SetLocalRotation(0.0f);
         SetLocalZ(object, downballcount);
         const engine::Object* line = m_Item_Ball_Get_Line.Get();
@@ -120,6 +125,10 @@ void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
         object.SetWorldPosition(before_firepos);
         object.SetLocalRotation(0.0f);
         removedBalls.emplace_back(ball);
+        // Its badge shows again beside it, as a first landing's does: the volley faded it out.
+        RestartFade(changeairplane_tweenalpha_R);
+        RestartFade(changeairplane_tweenalpha_L);
+        PlaceBallCountLabels(*this, BoardX(object));
         const engine::Object* container = ballContainer.Get();
         const engine::Object* line = m_Item_Ball_Get_Line.Get();
         for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {

@@ -1,5 +1,6 @@
 // Game: the aim guide. Aim_Default draws one frame of it from AimGuide's geometry: the ghost ball at
-// the first contact, the first dotted line up to it and the second one along the reflection.
+// the first contact, the first dotted line up to it and the second one along the reflection, up to
+// the next contact or the launch line.
 
 #include <memory>
 
@@ -30,6 +31,19 @@ AimGuide& GuideOf(const Game& game) {
     return current->guide;
 }
 
+// World distance to line length. The game's factor, 2150 on a 16:9 screen where a line unit is 1/640
+// world unit, rises on taller screens for a UI whose units shrink there; the line's real scale
+// decides instead, so that on any screen the lines end where their ends are.
+float DotScaleFactor(const Game& game) {
+    constexpr float kFactorOnSixteenByNine = 2150.0f;
+    constexpr float kUnitsPerWorldOnSixteenByNine = 640.0f;
+    const engine::Object* line = game.muzzleDot.Get();
+    if (line == nullptr) return game.muzzleDotScaleFactor;
+    const float worldPerUnit = engine::Distance(line->TransformPoint({0.0f, 1.0f, 0.0f}), line->TransformPoint({}));
+    if (!(worldPerUnit > 0.0f)) return game.muzzleDotScaleFactor;
+    return kFactorOnSixteenByNine / (worldPerUnit * kUnitsPerWorldOnSixteenByNine);
+}
+
 AimGuide::Values GuideValues(const Game& game) {
     AimGuide::Values values;
     values.ballRadius = game.BALL_RADIUS;
@@ -38,9 +52,11 @@ AimGuide::Values GuideValues(const Game& game) {
     values.ballCode = game.m_defaultballsize;
     values.fY = game.fY;
     values.microWide = game.ismicrowide;
-    values.dotScaleFactor = game.muzzleDotScaleFactor;
+    values.dotScaleFactor = DotScaleFactor(game);
     values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
     values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
+    // Balls land where the ball container stands.
+    if (const engine::Object* container = game.ballContainer.Get()) values.floorY = container->WorldPosition().y;
     return values;
 }
 
@@ -64,15 +80,17 @@ void Game::Aim_Default(engine::Vec3 direction) {
     const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValues(*this));
     use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
     firstcheck_hitnormal = guide.FirstCheckNormal();
-    // Nothing met: the guide keeps its last drawing.
-    if (!drawing.present) return;
-
-    if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+    // Every frame of the aim draws both lines afresh, or hides them: a line kept from an earlier frame
+    // would turn with the weapon and stand somewhere else.
+    if (drawing.present) {
+        if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+    }
     if (ui::Sprite* line = muzzleDotSprite.Get()) line->SetSize(drawing.firstWidth, drawing.firstHeight);
-    if (!drawing.secondPresent) return;
-    if (engine::Object* second = muzzleDot2.Get()) {
-        second->SetWorldPosition(drawing.secondOrigin);
-        second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
+    if (drawing.secondPresent) {
+        if (engine::Object* second = muzzleDot2.Get()) {
+            second->SetWorldPosition(drawing.secondOrigin);
+            second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
+        }
     }
     if (ui::Sprite* line = muzzleDot2Sprite.Get()) line->SetSize(drawing.secondWidth, drawing.secondHeight);
 }

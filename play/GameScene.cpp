@@ -69,8 +69,12 @@ TweenT* AddTween(Object* object) {
     return tween;
 }
 
-// The bottom bar's buttons fit between the board's floor and the screen's bottom edge.
-constexpr float kBarButtonSize = 84.0f;
+// The bottom bar's buttons fit between the board's picture (10 below the floor) and the screen's
+// bottom edge, so that they cover neither the launcher ball nor its ball-count badge.
+constexpr float kScreenBottomY = -640.0f;
+constexpr float kBarButtonSize = 68.0f;
+constexpr float kBarY = kScreenBottomY + 2.0f + kBarButtonSize / 2.0f;
+static_assert(kBarY + kBarButtonSize / 2.0f <= board_layout::kWallBottomY - 10.0f, "the bar's buttons reach into the board");
 
 Object* Cover(Object* parent) {
     Object* cover = SpriteNode(parent, "cover", "qelvo_ingame_btn_cover", kBarButtonSize, kBarButtonSize)->GetObject();
@@ -82,10 +86,39 @@ Object* Cover(Object* parent) {
 Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x) {
     Object* button = ButtonNode(bar, name, spriteName, kBarButtonSize, kBarButtonSize, {x, 0});
     Object* background = Node(button, "bg");
-    LabelNode(Node(background, "number", {22, -26}), "Label", "", 24);
-    SpriteNode(background, "carat", "qelvo_ingame_carat", 30, 30, {-24, -26});
+    LabelNode(Node(background, "number", {18, -20}), "Label", "", 22);
+    SpriteNode(background, "carat", "qelvo_ingame_carat", 26, 26, {-20, -20});
     Cover(background);
     return button;
+}
+
+// The star gauge: its bar grows to the right over an empty track, 196 units up to the first
+// threshold and 110 more up to the second, so each star stands where the bar reaches when the star
+// is won (the first at the start, won by any score). A star still to win shows its empty look; a
+// star won shows over it and pops in.
+void BuildStarGauge(Object* star) {
+    constexpr float kFirstWidth = 196.0f;
+    constexpr float kFullWidth = 306.0f;
+    constexpr float kLeft = -kFullWidth / 2.0f;
+    constexpr float kStarX[3] = {kLeft, kLeft + kFirstWidth, kLeft + kFullWidth};
+    ui::Sprite* track = SpriteNode(star, "Gage_bg", "gauge_bg", kFullWidth + 8.0f, 20, {kLeft - 4.0f, 0});
+    track->SetType(ui::SpriteType::Sliced);
+    track->SetPivot({0.0f, 0.5f});
+    ui::Sprite* gauge = SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16, {kLeft, 0});
+    gauge->SetType(ui::SpriteType::Sliced);
+    gauge->SetPivot({0.0f, 0.5f});
+    for (int index = 0; index < 3; ++index) {
+        const std::string slot = "Star" + std::to_string(index + 1) + "_off";
+        SpriteNode(star, slot.c_str(), "qelvo_ingame_star_off", 32, 32, {kStarX[index], 0});
+    }
+    for (int index = 0; index < 3; ++index) {
+        const std::string name = "Star" + std::to_string(index + 1);
+        Object* won = SpriteNode(star, name.c_str(), "qelvo_ingame_star_on", 32, 32, {kStarX[index], 0})->GetObject();
+        won->AddComponent<engine::Animation>()->AddClip("ingame_star", 0.3f, [](Object& object, float time) {
+            const float scale = 1.0f + 0.6f * (1.0f - time / 0.3f);
+            object.SetLocalScale({scale, scale, 1.0f});
+        });
+    }
 }
 
 void BuildTopBar(Object* center) {
@@ -96,14 +129,7 @@ void BuildTopBar(Object* center) {
 
     Object* normal = Node(topsAni, "mode_normal");
     LabelNode(Node(normal, "Score", {0, -20}), "Label", "0", 36);
-    Object* star = Node(normal, "Star", {0, -60});
-    // The gauge grows to the right from the first star's side.
-    ui::Sprite* gauge = SpriteNode(star, "Gage", "qelvo_ingame_star_gage", 0, 16, {-98, 0});
-    gauge->SetType(ui::SpriteType::Sliced);
-    gauge->SetPivot({0.0f, 0.5f});
-    SpriteNode(star, "Star1", "qelvo_ingame_star_off", 32, 32, {-102, 0});
-    SpriteNode(star, "Star2", "qelvo_ingame_star_off", 32, 32, {0, 0});
-    SpriteNode(star, "Star3", "qelvo_ingame_star_off", 32, 32, {102, 0});
+    BuildStarGauge(Node(normal, "Star", {0, -60}));
     LabelNode(Node(normal, "stage", {-250, 0}), "Label", "", 28);
 
     Object* hundred = Node(topsAni, "mode_100ball");
@@ -130,7 +156,7 @@ void BuildButtonBars(Object* center) {
     Object* background = Node(center, "Background");
     Object* backgroundAni = Node(background, "BackgroundAni");
     backgroundAni->AddComponent<engine::Animation>()->AddClip("background_appear", 0.3f);
-    Object* backgroundPanel = Node(backgroundAni, "BackgroundPanel", {0, -590});
+    Object* backgroundPanel = Node(backgroundAni, "BackgroundPanel", {0, kBarY});
     backgroundPanel->AddComponent<ui::Panel>()->SetDepth(10);
 
     // The item bar, shown while aiming.
@@ -147,7 +173,7 @@ void BuildButtonBars(Object* center) {
     Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", kBarButtonSize, kBarButtonSize, {80, 0});
     Object* lineBackground = Node(lineDestroy, "bg");
     Cover(lineBackground);
-    LabelNode(Node(lineBackground, "carat", {0, -50}), "Label", "100", 24);
+    LabelNode(Node(lineBackground, "carat", {0, -20}), "Label", "100", 22);
     Object* effects = Node(lineBackground, "fx");
     AddTween<ui::TweenScale>(SpriteNode(effects, "img_20", "qelvo_ingames_line_remove_20", 60, 30)->GetObject());
     Object* lineEffect = SpriteNode(effects, "img_line", "qelvo_ingame_line_fx", kBarButtonSize, 16)->GetObject();
@@ -206,6 +232,21 @@ void ClipToBoardPicture(Object* cover) {
     panel->SetDepth(-1);
     panel->SetClipping(ui::Clipping::SoftClip);
     panel->SetClipRegion({0.0f, kBoardPictureBottom + kBoardPictureHeight / 2.0f, 716.0f, kBoardPictureHeight});
+}
+
+// A ball-count badge. The gathering and the Ready routine put the badge's node at the launcher's x,
+// so its picture and count stand beside the launcher ball, on the right (side 1) or the left
+// (side -1), clear of the largest ball. The node's own panel lets its fade take both along.
+Object* BallCountBadge(Object* parent, const char* name, const char* labelName, float side) {
+    constexpr float kWidth = 80.0f;
+    constexpr float kGap = 26.0f;  // from the launcher's centre to the badge's near edge
+    const float x = side * (kGap + kWidth / 2.0f);
+    Object* node = Node(parent, name);
+    node->AddComponent<ui::Panel>();
+    AddTween<ui::TweenAlpha>(node);
+    SpriteNode(node, "bg", "qelvo_ingame_ballcount", kWidth, 36, {x, 0});
+    LabelNode(node, labelName, "X1", 24, {x, 0});
+    return node;
 }
 
 void BuildBoard(Object* center) {
@@ -281,12 +322,8 @@ void BuildBoard(Object* center) {
 
     Object* airplane = Node(boardNode, "airplane", {0, kLauncherY});
     Object* airplaneObj = Node(airplane, "airplaneobj");
-    Object* countRight = SpriteNode(airplaneObj, "BallCount_R", "qelvo_ingame_ballcount", 80, 36, {66, -6})->GetObject();
-    AddTween<ui::TweenAlpha>(countRight);
-    LabelNode(countRight, "Text_BallCount_R", "X1", 24);
-    Object* countLeft = SpriteNode(airplaneObj, "BallCount_L", "qelvo_ingame_ballcount", 80, 36, {-66, -6})->GetObject();
-    AddTween<ui::TweenAlpha>(countLeft);
-    LabelNode(countLeft, "Text_BallCount_L", "X1", 24);
+    BallCountBadge(airplaneObj, "BallCount_R", "Text_BallCount_R", 1.0f);
+    Object* countLeft = BallCountBadge(airplaneObj, "BallCount_L", "Text_BallCount_L", -1.0f);
     // The launcher starts left of the switch line, so the right badge alone shows; a landing picks
     // the side from then on.
     countLeft->SetActive(false);

@@ -1,5 +1,5 @@
 // Temporary bodies of the turn-loop operations that later work fills in (scene start, score,
-// ball count, stage end, boosters, bar swaps, hints): just enough for a game to run its turns.
+// ball count, stage end, boosters, hints): just enough for a game to run its turns.
 
 #include <string>
 
@@ -10,7 +10,6 @@
 
 void Game::OnPauseResult(MessageBox::ResultType /*result*/) {}
 
-engine::Routine Game::ChangeBtnPlay2() { co_return; }
 engine::Routine Game::BallBuyAni_AD() { co_return; }
 
 void Game::ProcessGameClear_New() { isgameclear_playing = false; }

@@ -721,7 +721,13 @@ std::vector<SpriteRecipe> GameSpriteRecipes(FontSet* glyphs) {
         PaintRoundBarButton(image, 0x2FA65A, "icon_shop");
         PaintCornerBadge(image, 0xFF9A2E, Plus(0, 0, 6, 3.5f));
     });
+    // A star of the top bar reached (on) and still to reach (off).
     add("qelvo_ingame_star_off", 32, 32, {}, [](Image& image) {
+        ShapePainter painter(image);
+        painter.Fill(Star(16, 17, 14, 6.3f), Paint::Flat(Hex(0x2A3148, 0.55f)));
+        painter.Stroke(Star(16, 17, 14, 6.3f), 1.4f, Paint::Flat(Hex(0x6B7596, 0.8f)));
+    });
+    add("qelvo_ingame_star_on", 32, 32, {}, [](Image& image) {
         ShapePainter painter(image);
         painter.Fill(Star(16, 17, 14, 6.3f), Paint::Vertical(Hex(0xFFE77A), Hex(0xFFAA1C), 3, 30));
         painter.Stroke(Star(16, 17, 14, 6.3f), 1.4f, Paint::Flat(Hex(0xD9800B)));

@@ -18,7 +18,7 @@
 //               inside: it lies over the fixed blocks), "qelvo_ingame_warning_9/_11", "qelvo_ingame_aim_dot"
 //               (the guide's beam, the same at every height so it stretches), "qelvo_ingame_btn_*" (pause,
 //               shop, ballplus, ballplus_ad, ballplus_get, damage, removeline, ballreturn, ballreset, cover),
-//               "qelvo_ingame_ballreset_icon", "qelvo_ingame_star_off", "qelvo_ingame_star_gage",
+//               "qelvo_ingame_ballreset_icon", "qelvo_ingame_star_on/_off", "qelvo_ingame_star_gage",
 //               "qelvo_ingame_carat", "qelvo_ingame_line_fx", "qelvo_ingame_bar_angle", "qelvo_ingame_ballcount",
 //               "qelvo_ingame_accel_arrow", "qelvo_ingame_accel", "qelvo_popup_bg", "qelvo_blank", "qelvo_black"
 //   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)

@@ -195,10 +195,23 @@ TEST_F(GuideTest, SecondLineFollowsTheReflectionAndIsCapped) {
     EXPECT_EQ(guide.Draw(muzzle, muzzle, direction, values).secondHeight, 480.0f);
 }
 
-TEST_F(GuideTest, NoContactLeavesTheGuideAsItWas) {
+TEST_F(GuideTest, NoContactHidesBothLines) {
     values.firstMask = 0;  // nothing on the cast's layers
     AimGuide guide(world);
-    EXPECT_FALSE(guide.Draw({0.0f, 0.05f, 0.0f}, {0.0f, 0.05f, 0.0f}, {0.0f, 1.0f, 0.0f}, values).present);
+    const AimGuide::Drawing drawing = guide.Draw({0.0f, 0.05f, 0.0f}, {0.0f, 0.05f, 0.0f}, {0.0f, 1.0f, 0.0f}, values);
+    EXPECT_FALSE(drawing.present);
+    EXPECT_EQ(drawing.firstHeight, 0.0f);
+    EXPECT_EQ(drawing.secondHeight, 0.0f);
+}
+
+TEST_F(GuideTest, AGhostCloserThanTheBallsOffsetLeavesNoFirstLine) {
+    const engine::Vec3 muzzle(0.03f, 0.05f, 0.0f);
+    // The brick's lower face 0.01 above the ball's top: about 6 units of line, less the offset 14.
+    AddBrick("block_0", {0.03f, muzzle.y + values.ballRadius + 0.01f + kCell / 2.0f});
+    AimGuide guide(world);
+    const AimGuide::Drawing drawing = guide.Draw(muzzle, muzzle, {0.0f, 1.0f, 0.0f}, values);
+    ASSERT_TRUE(drawing.present);
+    EXPECT_EQ(drawing.firstHeight, 0.0f);
 }
 
 TEST_F(GuideTest, TwoBricksAtASeamGiveTheMergedFaceNormal) {

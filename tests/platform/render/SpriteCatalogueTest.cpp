@@ -40,7 +40,7 @@ std::vector<std::string> NamesTheGameUses() {
     for (const char* name :
          {"qelvo_ingame_board", "qelvo_ingame_wallboard", "qelvo_ingame_warning_9", "qelvo_ingame_warning_11",
           "qelvo_ingame_aim_dot", "qelvo_blank", "qelvo_black", "qelvo_popup_bg", "qelvo_ingame_btn_pause",
-          "qelvo_ingame_btn_shop", "qelvo_ingame_star_off", "qelvo_ingame_star_gage", "qelvo_ingame_carat",
+          "qelvo_ingame_btn_shop", "qelvo_ingame_star_on", "qelvo_ingame_star_off", "qelvo_ingame_star_gage", "qelvo_ingame_carat",
           "qelvo_ingame_btn_ballplus", "qelvo_ingame_btn_ballplus_ad", "qelvo_ingame_btn_ballplus_get",
           "qelvo_ingame_btn_damage", "qelvo_ingame_btn_removeline", "qelvo_ingame_btn_ballreturn",
           "qelvo_ingame_btn_ballreset", "qelvo_ingame_ballreset_icon", "qelvo_ingame_btn_cover", "qelvo_ingame_line_fx",
