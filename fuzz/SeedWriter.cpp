@@ -13,7 +13,8 @@ namespace {
 
 void Write(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Write(const std::filesystem::path& folder, std::string_view name, const ByteCodec::Bytes& bytes) {
@@ -64,8 +65,13 @@ int main(int argc, char** argv) {
     played.mapstars = std::vector<StageStar>{{1, 3}, {2, 2}};
     Write(root / "CloudSnapshot", "played", played.ToJson());
 
-    if (const auto stage = SaveData_Stage::Encode(KeptStage())) Write(root / "SavedStage", "three-pieces", *stage);
-    if (const auto stage = SaveData_Stage::Encode(Save_Stage{})) Write(root / "SavedStage", "empty-board", *stage);
+    if (const auto stage = SaveData_Stage::Encode(KeptStage()))
+        Write(root / "SavedStage", "three-pieces", *stage);
+    if (const auto stage = SaveData_Stage::Encode(Save_Stage{}))
+        Write(root / "SavedStage", "empty-board", *stage);
     Write(root / "SavedStage", "cleared", ByteCodec::Bytes{0});
+    Save_Stage full = KeptStage();
+    full.objectlist.resize(SaveData_Stage::kMaxObjects, full.objectlist.front());
+    if (const auto stage = SaveData_Stage::Encode(full)) Write(root / "SavedStage", "full-board", *stage);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The localisation texts file (Localization/texts.tsv).
 #include "platform/text/Localization.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,6 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The profile takes the record in as the game's start does.
     Account profile;
     profile.ApplyRecord(loaded.record, DateTime::Calendar(2026, 12, 27));
+    // ...and writes its cloud snapshot after the next carat grant.
+    SaveDataUtility::MakeSnapshot(profile, DayStateDates{}).ToJson();
     // A record that reads whole is written back to bytes that read the same.
     const ByteCodec::Bytes written = SaveDataUtility::Encode(loaded.record);
     const SaveDataUtility::LoadResult again = SaveDataUtility::Decode(written);

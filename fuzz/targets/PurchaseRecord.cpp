@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Save_Purchase> loaded = SaveDataUtility::DecodePurchase({data, size});
     if (!loaded) return 0;
-    const std::optional<Save_Purchase> again = SaveDataUtility::DecodePurchase(SaveDataUtility::EncodePurchase(*loaded));
-    fuzz::Require(again == loaded);
+    const ByteCodec::Bytes written = SaveDataUtility::EncodePurchase(*loaded);
+    fuzz::Require(SaveDataUtility::DecodePurchase(written) == loaded);
     return 0;
 }

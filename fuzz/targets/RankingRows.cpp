@@ -1,8 +1,8 @@
 // The rows of the ranking server's rank-list answer: one JSON object a line.
+#include <algorithm>
+
 #include "core/RankListData.h"
 #include "fuzz/FuzzInput.h"
-
-#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text = fuzz::Text(data, size);

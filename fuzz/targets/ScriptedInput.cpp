@@ -1,5 +1,6 @@
 // The scripted-input file (--script FILE).
 #include "platform/input/ScriptedInput.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,6 @@
 // The user settings file (--settings FILE).
 #include "platform/settings/Settings.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,6 @@
 // A stage file ("map_9/1", downloaded or edited stages later).
 #include "core/StageFile.h"
+
 #include "core/StageSummary.h"
 #include "fuzz/FuzzInput.h"
 

@@ -1,5 +1,6 @@
 // A stage summary file ("map_9/maps").
 #include "core/StageSummary.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

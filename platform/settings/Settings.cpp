@@ -80,6 +80,7 @@ bool Settings::LoadUserText(std::string_view json, std::string_view origin) {
     user = std::move(*loaded);
     return true;
 }
+
 bool Settings::LoadDefaultsFile(const std::string& path) {
     std::string text;
     if (!ReadWholeFile(path, &text)) {
@@ -117,7 +118,9 @@ bool Settings::Load(const std::string& defaultsPath, const std::string& userPath
     return defaultsLoaded;
 }
 
-void Settings::Set(std::string_view name, nlohmann::ordered_json value) { overrides.Put(std::string(name), std::move(value)); }
+void Settings::Set(std::string_view name, nlohmann::ordered_json value) {
+    overrides.Put(std::string(name), std::move(value));
+}
 
 const nlohmann::ordered_json* Settings::Find(std::string_view name) const {
     for (const SettingsLayer* layer : {&overrides, &user, &defaults}) {

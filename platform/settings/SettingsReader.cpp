@@ -43,8 +43,9 @@ public:
         if (dynamic_cast<const Json::out_of_range*>(&error)) {
             return Refuse(logging::Format("the number at {0} is out of range", Place()));
         }
-        logging::Warning("Settings: {0} is not valid JSON (error at byte {1}, near {2}); its values are not used",
-                         origin, byte, Place());
+        logging::Warning(
+            "Settings: {0} is not valid JSON (error at byte {1}, near {2}); its values are not used", origin,
+            byte, Place());
         return false;
     }
 
@@ -58,7 +59,8 @@ private:
     bool Enter(bool isArray) {
         if (containers.empty() && isArray) return NotAnObject();
         if (containers.size() >= SettingsReader::kMaxDepth) {
-            return Refuse(logging::Format("{0} is nested deeper than {1} levels", Place(), SettingsReader::kMaxDepth));
+            return Refuse(
+                logging::Format("{0} is nested deeper than {1} levels", Place(), SettingsReader::kMaxDepth));
         }
         containers.push_back({isArray, 0, name.size()});
         return !isArray || NameNextElement();

@@ -22,8 +22,8 @@ std::string Nested(int depth, const std::string& open, const std::string& close,
 TEST(SettingsRefusal, BadTextsAreRefusedNamingThePlaceButNeverTheValue) {
     struct Case {
         std::string text;
-        std::string place;     // what the log line must name
-        std::string value;     // what it must not show
+        std::string place;  // what the log line must name
+        std::string value;  // what it must not show
     };
     const Case cases[] = {
         {R"({"desktop": {"apiLevel": 1e400}})", "desktop.apiLevel", "1e400"},
@@ -53,7 +53,8 @@ TEST(SettingsRefusal, BadTextsAreRefusedNamingThePlaceButNeverTheValue) {
 TEST(SettingsRefusal, ManyValuesLoadAndEachKeepsItsPlace) {
     std::string text = R"({"list": [)";
     for (int index = 0; index < 100000; ++index) text += std::to_string(index * 3) + ",";
-    text += R"(-1], "deep": )" + Nested(40, R"({"d": )", "}", "true") + R"(, "twice": 1, "after": 2, "twice": 3})";
+    text += R"(-1], "deep": )" + Nested(40, R"({"d": )", "}", "true") +
+            R"(, "twice": 1, "after": 2, "twice": 3})";
 
     Settings loaded;
     ASSERT_TRUE(loaded.LoadUserText(text));
@@ -73,9 +74,16 @@ TEST(SettingsRefusal, FloatReadsFallBackOnWhatAFloatCannotHold) {
     Settings loaded;
     ASSERT_TRUE(loaded.LoadUserText(R"({"huge": 1e300, "negative": -1e39, "largest": 3.0e38,
                                         "infText": "inf", "nanText": "nan", "bigText": "1e39"})"));
-    struct Case { const char* name; float expected; };
-    for (const Case& c : {Case{"huge", -1.0f}, {"negative", -1.0f}, {"largest", 3.0e38f}, {"infText", -1.0f},
-                          {"nanText", -1.0f}, {"bigText", -1.0f}})
+    struct Case {
+        const char* name;
+        float expected;
+    };
+    for (const Case& c : {Case{"huge", -1.0f},
+                          {"negative", -1.0f},
+                          {"largest", 3.0e38f},
+                          {"infText", -1.0f},
+                          {"nanText", -1.0f},
+                          {"bigText", -1.0f}})
         EXPECT_EQ(loaded.GetFloat(c.name, -1.0f), c.expected) << c.name;
 }
 
