@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/log/Log.h"
@@ -15,8 +17,10 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 }
 
 // Reports a broken promise of a reader (a record it accepts but cannot write back, ...) as a crash.
-inline void Require(bool promise) {
-    if (!promise) __builtin_trap();
+inline void Require(bool kept, const char* promise) {
+    if (kept) return;
+    std::fprintf(stderr, "fuzz: broken promise: %s\n", promise);
+    std::abort();
 }
 
 }  // namespace fuzz

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     profile.ApplySnapshot(*loaded, DateTime::Calendar(2026, 12, 27));
     // A snapshot that reads is written back to a text that reads the same.
     const std::optional<SaveData_Cloud> again = SaveData_Cloud::FromJson(loaded->ToJson());
-    fuzz::Require(again == loaded);
+    fuzz::Require(again == loaded, "a written snapshot reads the same");
     return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A record that reads whole is written back to bytes that read the same.
     const ByteCodec::Bytes written = SaveDataUtility::Encode(loaded.record);
     const SaveDataUtility::LoadResult again = SaveDataUtility::Decode(written);
-    fuzz::Require(again.status == SaveDataUtility::LoadStatus::Ok);
-    fuzz::Require(SaveDataUtility::Encode(again.record) == written);
+    fuzz::Require(again.status == SaveDataUtility::LoadStatus::Ok, "a written record reads whole");
+    fuzz::Require(SaveDataUtility::Encode(again.record) == written, "a written record reads the same");
     return 0;
 }
