@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 
 #include "platform/log/Log.h"
+#include "platform/settings/SettingsReader.h"
 
 namespace settings {
 namespace {
@@ -22,24 +25,6 @@ constexpr std::string_view kRedacted = "<redacted>";
 constexpr std::array<std::string_view, 1> kSecretNames = {"levelServer.password"};
 // Keys that have to ship with the game (it needs them to work) but stay out of the log.
 constexpr std::array<std::string_view, 2> kShippedKeyNames = {"rankingServer.connectionKey", "dataTables.textKey"};
-
-void Flatten(const std::string& prefix, const Json& value, std::vector<std::pair<std::string, Json>>* out) {
-    if (value.is_object() || value.is_array()) {
-        std::size_t index = 0;
-        for (auto it = value.begin(); it != value.end(); ++it, ++index) {
-            const std::string part = value.is_object() ? it.key() : std::to_string(index);
-            Flatten(prefix.empty() ? part : prefix + "." + part, *it, out);
-        }
-        return;
-    }
-    if (prefix.empty()) return;
-    auto existing = std::find_if(out->begin(), out->end(), [&](const auto& entry) { return entry.first == prefix; });
-    if (existing != out->end()) {
-        existing->second = value;
-    } else {
-        out->emplace_back(prefix, value);
-    }
-}
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
@@ -72,42 +57,27 @@ std::optional<std::int64_t> WholeNumber(const Json* value) {
 
 }  // namespace
 
-bool Settings::Parse(std::string_view json, std::string_view origin, Layer* layer) {
-    Json document;
-    try {
-        document = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& error) {
-        // Only the position: the parser's message quotes the text it read, which may be a secret.
-        logging::Warning("Settings: {0} is not valid JSON (error at byte {1}); its values are not used", origin,
-                         error.byte);
-        return false;
-    }
-    if (!document.is_object()) {
-        logging::Warning("Settings: {0} is not a JSON object; its values are not used", origin);
-        return false;
-    }
-    layer->clear();
-    Flatten("", document, layer);
-    return true;
-}
-
 bool Settings::LoadDefaultsText(std::string_view json, std::string_view origin) {
-    Layer loaded;
-    if (!Parse(json, origin, &loaded)) return false;
-    std::erase_if(loaded, [&](const auto& entry) {
-        if (!IsSecret(entry.first)) return false;
-        logging::Warning("Settings: {0} may not hold the secret {1}; it is ignored (give it in the user settings or {2})",
-                         origin, entry.first, EnvironmentVariable(entry.first));
-        return true;
-    });
-    defaults = std::move(loaded);
+    std::optional<SettingsLayer> loaded = SettingsReader::Read(json, origin);
+    if (!loaded) return false;
+    SettingsLayer withoutSecrets;
+    for (const auto& [name, value] : loaded->Entries()) {
+        if (IsSecret(name)) {
+            logging::Warning(
+                "Settings: {0} may not hold the secret {1}; it is ignored (give it in the user settings or {2})",
+                origin, name, EnvironmentVariable(name));
+            continue;
+        }
+        withoutSecrets.Put(name, value);
+    }
+    defaults = std::move(withoutSecrets);
     return true;
 }
 
 bool Settings::LoadUserText(std::string_view json, std::string_view origin) {
-    Layer loaded;
-    if (!Parse(json, origin, &loaded)) return false;
-    user = std::move(loaded);
+    std::optional<SettingsLayer> loaded = SettingsReader::Read(json, origin);
+    if (!loaded) return false;
+    user = std::move(*loaded);
     return true;
 }
 
@@ -149,20 +119,12 @@ bool Settings::Load(const std::string& defaultsPath, const std::string& userPath
 }
 
 void Settings::Set(std::string_view name, nlohmann::ordered_json value) {
-    for (auto& entry : overrides) {
-        if (entry.first == name) {
-            entry.second = std::move(value);
-            return;
-        }
-    }
-    overrides.emplace_back(std::string(name), std::move(value));
+    overrides.Put(std::string(name), std::move(value));
 }
 
 const nlohmann::ordered_json* Settings::Find(std::string_view name) const {
-    for (const Layer* layer : {&overrides, &user, &defaults}) {
-        for (const auto& entry : *layer) {
-            if (entry.first == name) return &entry.second;
-        }
+    for (const SettingsLayer* layer : {&overrides, &user, &defaults}) {
+        if (const Json* value = layer->Find(name)) return value;
     }
     return nullptr;
 }
@@ -191,8 +153,16 @@ int Settings::GetInt(std::string_view name, int fallback) const {
 float Settings::GetFloat(std::string_view name, float fallback) const {
     const Json* value = Find(name);
     if (!value) return fallback;
-    if (value->is_number()) return value->get<float>();
-    if (value->is_string()) return ParseWholeText<float>(value->get<std::string>()).value_or(fallback);
+    if (value->is_number()) {
+        const auto number = value->get<double>();
+        // Beyond a float's range the conversion is undefined.
+        return std::fabs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
+    }
+    if (value->is_string()) {
+        // "inf" and "nan" read as numbers but are no setting.
+        const std::optional<float> number = ParseWholeText<float>(value->get<std::string>());
+        return number && std::isfinite(*number) ? *number : fallback;
+    }
     return fallback;
 }
 
@@ -215,9 +185,10 @@ bool Settings::GetBool(std::string_view name, bool fallback) const {
 
 std::vector<std::string> Settings::Names() const {
     std::vector<std::string> names;
-    for (const Layer* layer : {&defaults, &user, &overrides}) {
-        for (const auto& entry : *layer) {
-            if (std::find(names.begin(), names.end(), entry.first) == names.end()) names.push_back(entry.first);
+    std::set<std::string_view> seen;
+    for (const SettingsLayer* layer : {&defaults, &user, &overrides}) {
+        for (const auto& [name, value] : layer->Entries()) {
+            if (seen.insert(name).second) names.push_back(name);
         }
     }
     return names;

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/settings/SettingsLayer.h"
+
 namespace settings {
 
 class Settings {
@@ -27,7 +29,8 @@ public:
     bool Load(const std::string& defaultsPath, const std::string& userPath = "",
               const EnvironmentLookup& environment = SystemEnvironment);
 
-    // Each replaces its layer when `json` is a valid JSON object; otherwise logs and keeps it.
+    // Each replaces its layer when `json` is a valid JSON object; otherwise logs where it is wrong
+    // (never a value) and keeps the layer. The rules of a readable text are in SettingsReader.h.
     bool LoadDefaultsText(std::string_view json, std::string_view origin = "defaults");
     bool LoadUserText(std::string_view json, std::string_view origin = "user settings");
     bool LoadDefaultsFile(const std::string& path);
@@ -62,14 +65,11 @@ public:
     std::string Redact(std::string_view text) const;
 
 private:
-    using Layer = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
-
     const nlohmann::ordered_json* Find(std::string_view name) const;
-    static bool Parse(std::string_view json, std::string_view origin, Layer* layer);
 
-    Layer defaults;
-    Layer user;
-    Layer overrides;  // the environment, and values set by code
+    SettingsLayer defaults;
+    SettingsLayer user;
+    SettingsLayer overrides;  // the environment, and values set by code
 };
 
 // The settings the game uses; starts empty until the app loads them.
