@@ -11,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Tween.h"
@@ -69,6 +70,8 @@ void Game::Initialize_Ball() {
 }
 
 void Game::ProcessFire_1() {
+    // The wandering-ball check counts the quiet time from here: aiming is not flying.
+    lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
     if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
     StartRoutine(ProcessFire2());
     FadeOut(changeairplane_tweenalpha_R);
