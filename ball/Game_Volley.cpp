@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ball/Ball.h"
+#include "ball/FireTypes.h"
 #include "board/GameUnitFactory.h"
 #include "core/Account.h"
 #include "core/TimeManager.h"
@@ -70,6 +71,12 @@ void Game::Initialize_Ball() {
 }
 
 void Game::ProcessFire_1() {
+    // The sequencer, the fire-type table and the gathering all count this volley's balls.
+    if (basicBallCount < FireTypes::VolleyBalls(basicBallCount)) {
+        logging::Warning("Game.ProcessFire_1 > a volley of {0} balls fires {1}", basicBallCount,
+                         FireTypes::VolleyBalls(basicBallCount));
+        basicBallCount = FireTypes::VolleyBalls(basicBallCount);
+    }
     // The wandering-ball check counts the quiet time from here: aiming is not flying.
     lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
     if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());

@@ -4,6 +4,7 @@
 // later, and rebuilt from it at the next game start.
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "board/Brick.h"
@@ -225,6 +226,24 @@ bool Game::RestoredPieceVisible(float localY, bool elevenColumns) {
     // Rounded to two decimals, halves to even, as the record's positions were rounded when kept.
     const double rounded = std::nearbyint(static_cast<double>(localY) * 100.0) / 100.0;
     return rounded <= (elevenColumns ? static_cast<double>(check_topline_0_11) : static_cast<double>(check_topline_1_9));
+}
+
+Save_Stage Game::CheckedKeptStage(Save_Stage kept) {
+    // NaN fails the comparison too.
+    const auto atLeast = [](std::string_view field, auto& value, auto least) {
+        if (value >= least) return;
+        logging::Warning("Game.OnBegin: the kept stage's {0} is {1}; the stage goes on with {2}", field, value, least);
+        value = least;
+    };
+    const int fewestBalls = FireTypes::VolleyBalls(0);
+    atLeast("before_ballcount", kept.before_ballcount, fewestBalls);
+    atLeast("m_buyball_count", kept.m_buyball_count, 0);
+    // A bonus turn's counts stand in for the turn's own.
+    if (kept.m_passballison) {
+        atLeast("m_beforepassballcount", kept.m_beforepassballcount, fewestBalls);
+        atLeast("m_passballcount", kept.m_passballcount, static_cast<float>(fewestBalls));
+    }
+    return kept;
 }
 
 void Game::RestoreKeptPieces(const Save_Stage& kept) {

@@ -262,6 +262,9 @@ public:
     // The map line of a kept brick from its local y, and whether its row is in view.
     static int RestoredLineOf(float localY, bool elevenColumns);
     static bool RestoredPieceVisible(float localY, bool elevenColumns);
+    // The kept stage with its ball counts checked: a damaged record's turn without balls is
+    // logged and goes on with one ball.
+    static Save_Stage CheckedKeptStage(Save_Stage kept);
 
     // Where the game start finds each stage's star thresholds; installed by the start scene (none
     // keeps the thresholds 4000 and 20000, logged).
