@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/Brick.h"
@@ -261,9 +262,17 @@ void Game::RestoreKeptPieces(const Save_Stage& kept) {
             if (item != nullptr) piece = item->GetObject();
         } else if (object.IsBlockOrItem == Save_Stage_Object::kBrick) {
             engine::Object* parent = object.IsWall ? wallContainer.Get() : brickContainer.Get();
+            // The fixed turn-change kinds never counted towards the clear, so their break must not
+            // count down the bricks left, here as on a new stage.
+            const bool counted = CountsForClear(static_cast<BrickType>(object.BrickOrItemType));
+            auto onScore = [this, counted](Brick* broken) {
+                const int bricksLeft = blockcount;
+                OnRovivOcore(broken);
+                if (!counted) blockcount = bricksLeft;
+            };
             Brick* brick = factory->CreateRandomBrick<Brick>(
-                object.BrickOrItemType, object.BlockHP, position, true, parent,
-                [this](Brick* broken) { OnRovivOcore(broken); }, [this](Brick* broken) { OnBrickDestroyRange(broken); },
+                object.BrickOrItemType, object.BlockHP, position, true, parent, std::move(onScore),
+                [this](Brick* broken) { OnBrickDestroyRange(broken); },
                 static_cast<short>(RestoredLineOf(object.Y, eleven)), object.reverse_onoff, true, fY_Reverse, visible);
             if (brick != nullptr) piece = brick->GetObject();
         } else {

@@ -49,6 +49,33 @@ protected:
     }
 };
 
+TEST_F(KeptStageRestoreTest, FixedTurnChangeBricksDoNotCountDownTheBricksLeft) {
+    Save_Stage kept = KeptStageOf(1);
+    // An open and a closed fixed turn-change brick on fixed blocks of the bottom line.
+    kept.objectlist.push_back({Save_Stage_Object::kBrick, ToInt(BrickType::TurnChange_NM), 568.0f, -504.0f, 5, 0, 0,
+                               true, false});
+    kept.objectlist.push_back({Save_Stage_Object::kBrick, ToInt(BrickType::TurnChange_NM_Close), 646.0f, -504.0f, 5, 0,
+                               0, true, false});
+    Game* game = Restore(kept);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->blockcount, kept.remainblockcount);
+
+    for (BrickType kind : {BrickType::TurnChange_NM, BrickType::TurnChange_NM_Close}) {
+        SCOPED_TRACE(ToInt(kind));
+        const std::vector<Brick*> fixed = BricksOf(*game->wallContainer, kind);
+        ASSERT_EQ(fixed.size(), 1u);
+        // A line strike breaks either look.
+        ASSERT_TRUE(fixed.front()->Damage(Brick::kLineStrike, false, 0, 0));
+        ASSERT_TRUE(fixed.front()->IsDead());
+        EXPECT_EQ(game->blockcount, kept.remainblockcount);
+    }
+
+    const std::vector<Brick*> plain = BricksOf(*game->brickContainer, BrickType::Normal);
+    ASSERT_FALSE(plain.empty());
+    plain.front()->Damage(Brick::kLineStrike, false, 0, 0);
+    EXPECT_EQ(game->blockcount, kept.remainblockcount - 1) << "a brick of the clear still counts down";
+}
+
 TEST(KeptStageBallCounts, ACountWithoutBallsIsLoggedAndGoesOnWithOneBall) {
     constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
     struct Row {
