@@ -312,6 +312,8 @@ public:
     // ---- Fields: singleton and state ----
     State state = State::None;
     engine::RoutineHandle stateCoroutine;
+    // State changes so far: a state routine's first step may change the state again.
+    unsigned stateChanges = 0;
     int _gamemode = 0;
     int current_stage = 0;
     int level = 0;
