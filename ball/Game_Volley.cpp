@@ -71,11 +71,12 @@ void Game::Initialize_Ball() {
 }
 
 void Game::ProcessFire_1() {
-    // The sequencer, the fire-type table and the gathering all count this volley's balls.
-    if (basicBallCount < FireTypes::VolleyBalls(basicBallCount)) {
-        logging::Warning("Game.ProcessFire_1 > a volley of {0} balls fires {1}", basicBallCount,
-                         FireTypes::VolleyBalls(basicBallCount));
-        basicBallCount = FireTypes::VolleyBalls(basicBallCount);
+    // The sequencer, the fire-type table and the gathering all read the turn's count: it must be one
+    // that fires a ball, or nothing would land and the turn would wait for ever.
+    const int volleyBalls = FireTypes::VolleyBalls(basicBallCount);
+    if (volleyBalls != basicBallCount) {
+        logging::Warning("Game.ProcessFire_1 > a volley of {0} balls fires {1}", basicBallCount, volleyBalls);
+        basicBallCount = volleyBalls;
     }
     // The wandering-ball check counts the quiet time from here: aiming is not flying.
     lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
