@@ -79,7 +79,8 @@ void BallFlight::Step(Ball& ball) {
 
 void BallFlight::Fly(Ball& ball) {
     const BallFlightContext::Values& values = context.FlightValues();
-    if (context.GameTime() - context.lastBrickTouchTime() >= kWanderingTimeout) {
+    // A ball still leaving the launcher keeps its aim: turned down there, it would never get up.
+    if (ball.State() == BallState::Moving && context.GameTime() - context.lastBrickTouchTime() >= kWanderingTimeout) {
         engine::Vec3 turned = ball.Direction();
         if (TurnWanderingDirection(turned)) ball.SetDirection(turned);
     }
@@ -321,8 +322,11 @@ BallFlight::Resolution BallFlight::Walk(Ball& ball, engine::Vec3 direction) {
     return resolution;
 }
 
-bool BallFlight::LandsWithoutBounce(const Ball& ball) const {
-    return ball.GetObject()->LocalPosition().y <= 0.0f && ball.State() == BallState::Moving;
+bool BallFlight::IsOnTheFloor(const Ball& ball) {
+    if (ball.GetObject()->LocalPosition().y > 0.0f) return false;
+    if (ball.State() == BallState::Moving) return true;
+    // A ball starts on the floor: it is on its way up unless it heads down or along the floor.
+    return ball.State() == BallState::MovingStart && !(ball.Direction().y > 0.0f);
 }
 
 namespace {
@@ -368,7 +372,7 @@ void BallFlight::BrickBounce(Ball& ball, const physics2d::CastHit& hit, engine::
     engine::Object& ballObject = *ball.GetObject();
     float z = ballObject.WorldPosition().z;
     ballObject.SetWorldPosition(engine::Vec3(contact.x, contact.y, z) + normal * (values.ballRadius * kPushOut));
-    if (LandsWithoutBounce(ball)) return;
+    if (IsOnTheFloor(ball)) return;
 
     BallContacts::CheckEdgeControl(normal, reflection, direction);
     ball.SetDirection(LeavingDirection(reflection, first, direction));
@@ -404,7 +408,7 @@ void BallFlight::WallBounce(Ball& ball, const physics2d::CastHit& hit, engine::V
     engine::Object& ballObject = *ball.GetObject();
     float z = ballObject.WorldPosition().z;
     ballObject.SetWorldPosition(engine::Vec3(hit.centroid.x, hit.centroid.y, z) + normal * (values.ballRadius * kPushOut));
-    if (LandsWithoutBounce(ball)) return;
+    if (IsOnTheFloor(ball)) return;
 
     BallContacts::CheckEdgeControl_wall(sprite.name, reflection, ball.new_lastcollider_name_diff,
                                         ball.new_lastcollider_name_diff_2);
@@ -452,7 +456,7 @@ void BallFlight::Tail(Ball& ball) {
         context.ChangeWaitingBall_Scale();
     }
     engine::Vec3 local = object.LocalPosition();
-    if (local.y <= 0.0f && ball.State() == BallState::Moving) {
+    if (IsOnTheFloor(ball)) {
         object.SetLocalPosition(engine::Vec3(local.x, 0.0f, local.z));
         engine::Vec3 world = object.WorldPosition();
         world.x = engine::Clamp(world.x, -values.landingHalfWidth, values.landingHalfWidth);

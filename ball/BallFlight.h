@@ -41,8 +41,9 @@ public:
     static constexpr float kDegenerateLength = 0.00001f;
     // The push-out from a surface, in ball radii.
     static constexpr float kPushOut = 0.01f;
-    // No brick touched for this long (game seconds, BALL_WANDERING_CHECK_TIMEOUT) while balls fly:
-    // a nearly horizontal ball (|y| below kWanderingSlope) is turned down to y = -kWanderingSlope.
+    // No brick touched for this long (game seconds, BALL_WANDERING_CHECK_TIMEOUT) since the volley
+    // started or the last touch: a nearly horizontal ball that has taken off (|y| below
+    // kWanderingSlope) is turned down to y = -kWanderingSlope.
     static constexpr float kWanderingTimeout = 4.0f;
     static constexpr float kWanderingSlope = 0.1f;
 
@@ -60,6 +61,9 @@ public:
     // The direction after a bounce: the reflection normalised. One that cancels out would stop the
     // ball for good, so it takes the first reflection instead, or turns back when that cancels too.
     static engine::Vec3 LeavingDirection(engine::Vec3 reflection, engine::Vec3 firstReflection, engine::Vec3 direction);
+    // At or below the floor and not on its way up: such a ball lands, whether or not it had taken
+    // off, and a brick or wall met there no longer turns it.
+    static bool IsOnTheFloor(const Ball& ball);
     // The wandering-ball correction of a direction; false when it needs none.
     static bool TurnWanderingDirection(engine::Vec3& direction);
     // When the second brick contact lies within kNearTie of the first, the first two or three
@@ -85,7 +89,6 @@ private:
     void RememberObject(Ball& ball, const engine::Object& object, std::string_view lastContactName);
     void FreeStep(Ball& ball, engine::Vec3 position, engine::Vec3 direction);
     void Tail(Ball& ball);
-    bool LandsWithoutBounce(const Ball& ball) const;
 
     BallFlightContext& context;
     BallContacts contacts;

@@ -1,7 +1,7 @@
 #include "ball/FireTypes.h"
 
 void FireTypes::Calculate(int ballCount) {
-    const int balls = ballCount < 1 ? 1 : ballCount;
+    const int balls = VolleyBalls(ballCount);
     if (balls <= kMaxObjects) {
         lowerType = upperType = 1;
         lowerCount = balls;

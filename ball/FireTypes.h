@@ -5,8 +5,8 @@
 // 1; N = 250 gives 50 of 3 and 50 of 2.
 //
 // The table is kept for the types 1..50 like the game always had (5,000 balls), and goes on beyond
-// that: N = 5001 makes 99 objects of 50 and one of 51, so no turn's count is ever lost. A count
-// below 1 is taken as 1.
+// that: N = 5001 makes 99 objects of 50 and one of 51, so no turn's count is ever lost. A volley
+// always fires at least one ball (VolleyBalls).
 
 #include <array>
 
@@ -17,7 +17,11 @@ public:
     // m_fireball_type_Max: the types the table always holds.
     static constexpr int kTableTypes = 50;
 
-    // CalCulateFireBallCount: rebuilds the table for a volley of `ballCount` balls.
+    // The balls a volley of a turn's `ballCount` fires: at least 1, since a volley ends only when a
+    // ball has landed.
+    static constexpr int VolleyBalls(int ballCount) { return ballCount < 1 ? 1 : ballCount; }
+
+    // CalCulateFireBallCount: rebuilds the table for a volley of VolleyBalls(`ballCount`) balls.
     void Calculate(int ballCount);
     // GetNextFireBallType: takes one object of the largest type left and returns its type; 1 when
     // none is left.

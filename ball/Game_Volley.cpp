@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "ball/Ball.h"
+#include "ball/FireTypes.h"
 #include "board/GameUnitFactory.h"
 #include "core/Account.h"
 #include "core/TimeManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Tween.h"
@@ -69,6 +71,15 @@ void Game::Initialize_Ball() {
 }
 
 void Game::ProcessFire_1() {
+    // The sequencer, the fire-type table and the gathering all read the turn's count: it must be one
+    // that fires a ball, or nothing would land and the turn would wait for ever.
+    const int volleyBalls = FireTypes::VolleyBalls(basicBallCount);
+    if (volleyBalls != basicBallCount) {
+        logging::Warning("Game.ProcessFire_1 > a volley of {0} balls fires {1}", basicBallCount, volleyBalls);
+        basicBallCount = volleyBalls;
+    }
+    // The wandering-ball check counts the quiet time from here: aiming is not flying.
+    lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
     if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
     StartRoutine(ProcessFire2());
     FadeOut(changeairplane_tweenalpha_R);

@@ -4,6 +4,8 @@
 // later, and rebuilt from it at the next game start.
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/Brick.h"
@@ -227,6 +229,24 @@ bool Game::RestoredPieceVisible(float localY, bool elevenColumns) {
     return rounded <= (elevenColumns ? static_cast<double>(check_topline_0_11) : static_cast<double>(check_topline_1_9));
 }
 
+Save_Stage Game::CheckedKeptStage(Save_Stage kept) {
+    // NaN fails the comparison too.
+    const auto atLeast = [](std::string_view field, auto& value, auto least) {
+        if (value >= least) return;
+        logging::Warning("Game.OnBegin: the kept stage's {0} is {1}; the stage goes on with {2}", field, value, least);
+        value = least;
+    };
+    const int fewestBalls = FireTypes::VolleyBalls(0);
+    atLeast("before_ballcount", kept.before_ballcount, fewestBalls);
+    atLeast("m_buyball_count", kept.m_buyball_count, 0);
+    // A bonus turn's counts stand in for the turn's own.
+    if (kept.m_passballison) {
+        atLeast("m_beforepassballcount", kept.m_beforepassballcount, fewestBalls);
+        atLeast("m_passballcount", kept.m_passballcount, static_cast<float>(fewestBalls));
+    }
+    return kept;
+}
+
 void Game::RestoreKeptPieces(const Save_Stage& kept) {
     const bool eleven = Account::Instance()->m_ingame_create9;
     GameUnitFactory* factory = GameUnitFactory::Instance();
@@ -242,9 +262,17 @@ void Game::RestoreKeptPieces(const Save_Stage& kept) {
             if (item != nullptr) piece = item->GetObject();
         } else if (object.IsBlockOrItem == Save_Stage_Object::kBrick) {
             engine::Object* parent = object.IsWall ? wallContainer.Get() : brickContainer.Get();
+            // The fixed turn-change kinds never counted towards the clear, so their break must not
+            // count down the bricks left, here as on a new stage.
+            const bool counted = CountsForClear(static_cast<BrickType>(object.BrickOrItemType));
+            auto onScore = [this, counted](Brick* broken) {
+                const int bricksLeft = blockcount;
+                OnRovivOcore(broken);
+                if (!counted) blockcount = bricksLeft;
+            };
             Brick* brick = factory->CreateRandomBrick<Brick>(
-                object.BrickOrItemType, object.BlockHP, position, true, parent,
-                [this](Brick* broken) { OnRovivOcore(broken); }, [this](Brick* broken) { OnBrickDestroyRange(broken); },
+                object.BrickOrItemType, object.BlockHP, position, true, parent, std::move(onScore),
+                [this](Brick* broken) { OnBrickDestroyRange(broken); },
                 static_cast<short>(RestoredLineOf(object.Y, eleven)), object.reverse_onoff, true, fY_Reverse, visible);
             if (brick != nullptr) piece = brick->GetObject();
         } else {

@@ -265,6 +265,9 @@ public:
     // The map line of a kept brick from its local y, and whether its row is in view.
     static int RestoredLineOf(float localY, bool elevenColumns);
     static bool RestoredPieceVisible(float localY, bool elevenColumns);
+    // The kept stage with its ball counts checked: a damaged record's turn without balls is
+    // logged and goes on with one ball.
+    static Save_Stage CheckedKeptStage(Save_Stage kept);
 
     // Where the game start finds each stage's star thresholds; installed by the start scene (none
     // keeps the thresholds 4000 and 20000, logged).
@@ -312,6 +315,8 @@ public:
     // ---- Fields: singleton and state ----
     State state = State::None;
     engine::RoutineHandle stateCoroutine;
+    // State changes so far: a state routine's first step may change the state again.
+    unsigned stateChanges = 0;
     int _gamemode = 0;
     int current_stage = 0;
     int level = 0;

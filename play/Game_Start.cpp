@@ -319,7 +319,7 @@ void Game::OnBegin() {
         ChangeState(State::Ready);
         return;
     }
-    RestoreKeptStage(*kept);
+    RestoreKeptStage(CheckedKeptStage(*kept));
 }
 
 void Game::RestoreKeptStage(const Save_Stage& kept) {
