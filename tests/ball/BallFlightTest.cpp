@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "tests/ball/BallBoard.h"
@@ -260,6 +262,41 @@ TEST(BallFlight, NearTiesGoToTheBrickWhoseCentreIsNearer) {
         bool levelFirst = std::string(row.first) == "Brick0_level";
         EXPECT_EQ(level->GetHP(), levelFirst ? 9 : 10);
         EXPECT_EQ(hanging->GetHP(), levelFirst ? 10 : 9);
+    }
+}
+
+TEST(BallFlight, ThreeBricksMetAtOnceAreOrderedByTheirCentres) {
+    // Three bricks around the corner (0, 100): above-left, above-right and below-right of it. The
+    // ball, heading right, already overlaps all three from just below-left of the corner, so the
+    // cast gives them at distance 0 in the order they were made. Their centres lie 1997, 2125 and
+    // 2381 squared board units from the ball's (below-right, above-left, above-right): that order
+    // fills the slots and the hit list, and the ball bounces off the below-right one.
+    struct Made {
+        const char* name;
+        float x, y;
+    };
+    const Made aboveLeft{"Brick_above_left", -32.0f, 132.0f};
+    const Made aboveRight{"Brick_above_right", 32.0f, 132.0f};
+    const Made belowRight{"Brick_below_right", 32.0f, 68.0f};
+    using Order = std::array<Made, 3>;
+    for (const Order& order : {Order{aboveLeft, belowRight, aboveRight}, Order{belowRight, aboveLeft, aboveRight},
+                               Order{aboveRight, aboveLeft, belowRight}}) {
+        SCOPED_TRACE(std::string(order[0].name) + ", " + order[1].name + ", " + order[2].name);
+        BallBoard field;
+        std::map<std::string, Brick*> bricks;
+        for (const Made& made : order) bricks[made.name] = field.AddBrick(0, made.x, made.y, 10, made.name);
+        Ball* ball = field.AddBall(-2.0f * kUnit, 97.0f * kUnit, Unit(1.0f, 0.0f));
+        field.flight.Step(*ball);
+        const CombineCast& record = field.flight.LastRecord();
+        EXPECT_EQ(record.name_1, belowRight.name);
+        EXPECT_EQ(record.name_2, aboveLeft.name);
+        EXPECT_EQ(record.name_3, aboveRight.name);
+        EXPECT_EQ(record.brick_1, bricks[belowRight.name]);
+        EXPECT_EQ(record.brick_3, bricks[aboveRight.name]);
+        EXPECT_EQ(bricks[belowRight.name]->GetHP(), 9);
+        EXPECT_EQ(bricks[aboveLeft.name]->GetHP(), 10);
+        EXPECT_EQ(bricks[aboveRight.name]->GetHP(), 10);
+        ExpectDirection(*ball, Unit(-1.0f, 0.0f));
     }
 }
 
