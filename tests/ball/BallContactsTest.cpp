@@ -22,6 +22,13 @@ TEST(BallContacts, CornerCorrectionMirrorsOnlyAcrossFromTheNormal) {
         {{0.7071f, 0.7071f, 0.0f}, {0.6f, -0.8f, 0.0f}, down, {0.6f, -0.8f, 0.0f}},
         // Whole diagonal components count as an axis-like normal.
         {{1.0f, 1.0f, 0.0f}, {-0.6f, -0.8f, 0.0f}, down, {-0.6f, -0.8f, 0.0f}},
+        // The other way round: normal clockwise of the incoming line, reflection anticlockwise.
+        {{-0.7071f, 0.7071f, 0.0f}, {0.6f, -0.8f, 0.0f}, down, {-0.6f, -0.8f, 0.0f}},
+        // Each axis normal with the reflection across the incoming line from it: still kept.
+        {{1.0f, 0.0f, 0.0f}, {-0.6f, -0.8f, 0.0f}, down, {-0.6f, -0.8f, 0.0f}},
+        {{-1.0f, 0.0f, 0.0f}, {0.6f, -0.8f, 0.0f}, down, {0.6f, -0.8f, 0.0f}},
+        {{0.0f, 1.0f, 0.0f}, {-0.6f, -0.8f, 0.0f}, {0.6f, -0.8f, 0.0f}, {-0.6f, -0.8f, 0.0f}},
+        {{0.0f, -1.0f, 0.0f}, {-0.6f, 0.8f, 0.0f}, {0.6f, 0.8f, 0.0f}, {-0.6f, 0.8f, 0.0f}},
     };
     for (const Case& row : cases) {
         engine::Vec3 reflection = row.reflection;
@@ -35,15 +42,26 @@ TEST(BallContacts, FlatWallExitIsSteepenedAfterASecondWallSprite) {
     struct Case {
         const char* hitName;
         const char* lastName;
+        const char* lastName2;
         float y, expected;
     };
-    const Case cases[] = {{"Sprite", "Sprite", 0.02f, 0.03f},      {"Sprite", "Sprite", -0.02f, -0.03f},
-                          {"Sprite", "Sprite", 0.0f, 0.0f},        {"Sprite", "Sprite", 0.035f, 0.035f},
-                          {"Sprite", "Brick0(Clone)", 0.02f, 0.02f}, {"Other", "Sprite", 0.02f, 0.02f}};
+    const Case cases[] = {
+        {"Sprite", "Sprite", "", 0.02f, 0.03f},
+        {"Sprite", "Sprite", "", -0.02f, -0.03f},
+        {"Sprite", "Sprite", "", 0.0f, 0.0f},
+        {"Sprite", "Sprite", "", 0.035f, 0.035f},
+        {"Sprite", "Sprite", "", -0.035f, -0.035f},
+        {"Sprite", "Brick0(Clone)", "", 0.02f, 0.02f},
+        {"Other", "Sprite", "", 0.02f, 0.02f},
+        // The wall sprite may be either of the two last contacts.
+        {"Sprite", "Brick0(Clone)", "Sprite", 0.02f, 0.03f},
+        {"Other", "Brick0(Clone)", "Sprite", 0.02f, 0.02f},
+    };
     for (const Case& row : cases) {
         engine::Vec3 reflection(0.9f, row.y, 0.0f);
-        BallContacts::CheckEdgeControl_wall(row.hitName, reflection, row.lastName, "");
-        EXPECT_FLOAT_EQ(reflection.y, row.expected) << row.hitName << " " << row.lastName << " " << row.y;
+        BallContacts::CheckEdgeControl_wall(row.hitName, reflection, row.lastName, row.lastName2);
+        EXPECT_FLOAT_EQ(reflection.y, row.expected)
+            << row.hitName << " " << row.lastName << " " << row.lastName2 << " " << row.y;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "tests/ball/BallBoard.h"
@@ -148,23 +150,153 @@ TEST(BallFlight, IgnoredFirstBrickDropsTheDiagonalPairWithTheMerge) {
     }
 }
 
-TEST(BallFlight, NearTiesGoToTheBrickWhoseCentreIsNearer) {
+TEST(BallFlight, DiagonalPairSendsTheBallAlongItsWeightedReflections) {
+    // A brick at the origin and a diagonal neighbour on its corner, met by a ball of the largest
+    // size; the pair merges, so the ball leaves along both reflections summed (r1 off the first
+    // slot's normal, r2 off the second's), or, along a line, with the more upward one doubled.
+    // It is pushed out from the first slot's contact along its normal and both bricks are hit.
+    const float radius = ball_testing::ValuesOfClass(5).ballRadius;
+    const float bisector = engine::Radians(22.5f);
+    const engine::Vec3 along(std::cos(bisector), std::sin(bisector), 0.0f);
+    const engine::Vec3 apex(radius, radius * std::tan(bisector), 0.0f);  // touching both wedge sides
+    const float shift = 1.0f * kUnit;                                     // across the wedge's middle
+    const engine::Vec3 offMiddle = apex + engine::Vec3(0.0f, shift, 0.0f);
+    const float h = std::sqrt(0.5f);
+    auto heading = [](float degrees) { return engine::RotateZ(engine::Vec3(1.0f, 0.0f, 0.0f), degrees); };
     struct Case {
-        float lowerBy;  // board units the right brick hangs below the left one
+        const char* what;
+        int firstShape, secondShape;
+        float secondX, secondY;           // board units
+        float cornerX, cornerY;           // the corner they share, board units
+        engine::Vec3 start, direction;    // the ball's start from the corner, world units
+        engine::Vec3 contact;             // the first slot's contact centre from the corner
+        const char* firstSlot;
+        engine::Vec3 normal;              // the first slot's normal
+        bool alongLine;
+        engine::Vec3 leaving;
+    };
+    const Case cases[] = {
+        // The slope of a triangle 1 and the upright edge of a triangle 3 above it make a wedge: down
+        // its middle both contacts come at once, r1 + r2 sends the ball back the way it came.
+        {"wedge, on its middle", 1, 3, -64.0f, 64.0f, -32.0f, 32.0f, apex + 0.02f * along, -along, apex,
+         "Brick_first", {h, h, 0.0f}, false, along},
+        // One board unit off the middle the upright edge is met first and the slope 0.0012 later,
+        // a near tie: the slope's brick has the nearer centre and takes the first slot, with its
+        // own (later) contact centre.
+        {"wedge, off its middle", 1, 3, -64.0f, 64.0f, -32.0f, 32.0f, offMiddle + 0.02f * along, -along,
+         offMiddle - (shift / (along.x + along.y)) * along, "Brick_first", {h, h, 0.0f}, false, along},
+        // Two triangles 1 with one slope across their seam, the ball already overlapping both: the
+        // first slot's slope and the second's corner at (0.016, 0.014) from the ball's centre. Heading
+        // 228 degrees: r1 at 42, r2 at 34.37, r1 the more upward: 2 r1 + r2 at 39.46 degrees.
+        {"slope seam, twice the first", 1, 1, -64.0f, 64.0f, -32.0f, 32.0f, {0.016f, 0.014f, 0.0f}, heading(228.0f),
+         {0.016f, 0.014f, 0.0f}, "Brick_first", {h, h, 0.0f}, true, heading(39.459f)},
+        // Nearer the upper brick: its slope takes the first slot, the lower one's corner the second.
+        // Heading 222: r1 at 48, r2 at 55.63, r2 the more upward: r1 + 2 r2 at 53.09 degrees.
+        {"slope seam, twice the second", 1, 1, -64.0f, 64.0f, -32.0f, 32.0f, {0.014f, 0.016f, 0.0f},
+         heading(222.0f), {0.014f, 0.016f, 0.0f}, "Brick_second", {h, h, 0.0f}, true, heading(53.087f)},
+        // The first case upside down (triangles 2 below-left): a slope facing down, met heading up at
+        // 132 degrees: r1 at -42, r2 at -34.37, r2 the more upward: r1 + 2 r2 at -36.91 degrees.
+        {"slope seam facing down", 2, 2, -64.0f, -64.0f, -32.0f, -32.0f, {0.016f, -0.014f, 0.0f}, heading(132.0f),
+         {0.016f, -0.014f, 0.0f}, "Brick_first", {h, -h, 0.0f}, true, heading(-36.913f)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        BallBoard field;
+        field.context.values = ball_testing::ValuesOfClass(5);
+        Brick* first = field.AddBrick(row.firstShape, 0.0f, 0.0f, 10, "Brick_first");
+        Brick* second = field.AddBrick(row.secondShape, row.secondX, row.secondY, 10, "Brick_second");
+        engine::Vec3 corner = BallBoard::World(row.cornerX, row.cornerY);
+        engine::Vec3 start = corner + row.start;
+        Ball* ball = field.AddBall(start.x, start.y, row.direction);
+        field.flight.Step(*ball);
+        const CombineCast& record = field.flight.LastRecord();
+        EXPECT_EQ(record.name_1, row.firstSlot);
+        EXPECT_TRUE(record.use_combine_case);
+        EXPECT_TRUE(record.diagonal_group);
+        EXPECT_EQ(record.diagonal_linegroup, row.alongLine);
+        ExpectDirection(*ball, row.leaving);
+        engine::Vec3 pushed = corner + row.contact + row.normal * (radius * 0.01f);
+        EXPECT_NEAR(ball->GetObject()->WorldPosition().x, pushed.x, 1e-6f);
+        EXPECT_NEAR(ball->GetObject()->WorldPosition().y, pushed.y, 1e-6f);
+        EXPECT_EQ(first->GetHP(), 9);
+        EXPECT_EQ(second->GetHP(), 9);
+        EXPECT_EQ(ball->new_lastcollider_count, 2);
+    }
+}
+
+TEST(BallFlight, NearTiesGoToTheBrickWhoseCentreIsNearer) {
+    // Two bricks side by side, the ball coming up from below them, left of their seam: the right
+    // one hangs lower, so the cast meets its corner first, but the left one's centre is nearer.
+    // Turned a quarter, the bricks stand one above the other and the ball comes from the left.
+    struct Case {
+        bool turned;
+        float across;   // board units: the ball's offset from the seam, towards the level brick
+        float lowerBy;  // board units the hanging brick hangs towards the ball
         const char* first;
     };
-    // 0.5 board units is 0.0008 of distance: a near tie; 4 is 0.006: the cast's order stands.
-    for (Case row : {Case{0.5f, "Brick0_left"}, Case{4.0f, "Brick0_right"}}) {
-        SCOPED_TRACE(row.lowerBy);
+    const Case cases[] = {
+        // The hanging brick's corner is met 0.375 board units (0.0006) earlier: a near tie.
+        {false, 2.0f, 0.5f, "Brick0_level"},
+        // Met 3.875 board units (0.006) earlier: the cast's order stands.
+        {false, 2.0f, 4.0f, "Brick0_hanging"},
+        // From 8 units off the seam the corner is met 2.144 units later than the face would be, so
+        // these are 0.00446 and 0.0054 earlier: just inside and just outside the near tie of 0.005.
+        {false, 8.0f, 5.0f, "Brick0_level"},
+        {false, 8.0f, 5.6f, "Brick0_hanging"},
+        // Turned: the nearer centre is the farther one along the axis the step does not move on.
+        {true, 2.0f, 0.5f, "Brick0_level"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::to_string(row.turned) + " " + std::to_string(row.across) + " " +
+                     std::to_string(row.lowerBy));
         BallBoard field;
-        Brick* right = field.AddBrick(0, 32.0f, 100.0f - row.lowerBy, 10, "Brick0_right");
-        Brick* left = field.AddBrick(0, -32.0f, 100.0f, 10, "Brick0_left");
-        Ball* ball = field.AddBall(-2.0f * kUnit, 30.0f * kUnit, Unit(0.0f, 1.0f));
+        auto place = [&](float x, float y) { return row.turned ? engine::Vec3(y, x, 0.0f) : engine::Vec3(x, y, 0.0f); };
+        engine::Vec3 hangingAt = place(32.0f, 100.0f - row.lowerBy);
+        engine::Vec3 levelAt = place(-32.0f, 100.0f);
+        engine::Vec3 ballAt = place(-row.across, 30.0f) * kUnit;
+        Brick* hanging = field.AddBrick(0, hangingAt.x, hangingAt.y, 10, "Brick0_hanging");
+        Brick* level = field.AddBrick(0, levelAt.x, levelAt.y, 10, "Brick0_level");
+        Ball* ball = field.AddBall(ballAt.x, ballAt.y, row.turned ? Unit(1.0f, 0.0f) : Unit(0.0f, 1.0f));
         field.flight.Step(*ball);
         EXPECT_EQ(field.flight.LastRecord().name_1, row.first);
-        bool leftFirst = std::string(row.first) == "Brick0_left";
-        EXPECT_EQ(left->GetHP(), leftFirst ? 9 : 10);
-        EXPECT_EQ(right->GetHP(), leftFirst ? 10 : 9);
+        bool levelFirst = std::string(row.first) == "Brick0_level";
+        EXPECT_EQ(level->GetHP(), levelFirst ? 9 : 10);
+        EXPECT_EQ(hanging->GetHP(), levelFirst ? 10 : 9);
+    }
+}
+
+TEST(BallFlight, ThreeBricksMetAtOnceAreOrderedByTheirCentres) {
+    // Three bricks around the corner (0, 100): above-left, above-right and below-right of it. The
+    // ball, heading right, already overlaps all three from just below-left of the corner, so the
+    // cast gives them at distance 0 in the order they were made. Their centres lie 1997, 2125 and
+    // 2381 squared board units from the ball's (below-right, above-left, above-right): that order
+    // fills the slots and the hit list, and the ball bounces off the below-right one.
+    struct Made {
+        const char* name;
+        float x, y;
+    };
+    const Made aboveLeft{"Brick_above_left", -32.0f, 132.0f};
+    const Made aboveRight{"Brick_above_right", 32.0f, 132.0f};
+    const Made belowRight{"Brick_below_right", 32.0f, 68.0f};
+    using Order = std::array<Made, 3>;
+    for (const Order& order : {Order{aboveLeft, belowRight, aboveRight}, Order{belowRight, aboveLeft, aboveRight},
+                               Order{aboveRight, aboveLeft, belowRight}}) {
+        SCOPED_TRACE(std::string(order[0].name) + ", " + order[1].name + ", " + order[2].name);
+        BallBoard field;
+        std::map<std::string, Brick*> bricks;
+        for (const Made& made : order) bricks[made.name] = field.AddBrick(0, made.x, made.y, 10, made.name);
+        Ball* ball = field.AddBall(-2.0f * kUnit, 97.0f * kUnit, Unit(1.0f, 0.0f));
+        field.flight.Step(*ball);
+        const CombineCast& record = field.flight.LastRecord();
+        EXPECT_EQ(record.name_1, belowRight.name);
+        EXPECT_EQ(record.name_2, aboveLeft.name);
+        EXPECT_EQ(record.name_3, aboveRight.name);
+        EXPECT_EQ(record.brick_1, bricks[belowRight.name]);
+        EXPECT_EQ(record.brick_3, bricks[aboveRight.name]);
+        EXPECT_EQ(bricks[belowRight.name]->GetHP(), 9);
+        EXPECT_EQ(bricks[aboveLeft.name]->GetHP(), 10);
+        EXPECT_EQ(bricks[aboveRight.name]->GetHP(), 10);
+        ExpectDirection(*ball, Unit(-1.0f, 0.0f));
     }
 }
 
@@ -326,18 +458,24 @@ TEST(BallFlight, ReleasesTheNextBallOnTheThirdStepOfEverySizeClass) {
 }
 
 TEST(BallFlight, LandingStopsOnTheFloorInsideTheStripAndReleasesTheNextBall) {
-    BallBoard field;
-    float floorY = field.container->WorldPosition().y;
-    Ball* ball = field.AddBall(0.7f, floorY + 0.01f, Unit(0.0f, -1.0f), BallState::Waiting);
-    ball->SetNewSpeed(0.042f, 0);
-    ball->SetState(BallState::Moving);
-    field.flight.Step(*ball);
-    EXPECT_EQ(ball->State(), BallState::Waiting);
-    EXPECT_EQ(ball->GetObject()->LocalPosition().y, 0.0f);
-    EXPECT_EQ(ball->GetObject()->WorldPosition().x, 0.5f);
-    EXPECT_TRUE(field.context.fireStart);
-    ASSERT_EQ(field.context.grounded.size(), 1u);
-    EXPECT_EQ(field.context.grounded[0], ball);
+    struct Case {
+        float x, landedX;  // world units; the strip spans -0.5..0.5
+    };
+    for (Case row : {Case{0.7f, 0.5f}, Case{-0.7f, -0.5f}, Case{0.3f, 0.3f}}) {
+        SCOPED_TRACE(row.x);
+        BallBoard field;
+        float floorY = field.container->WorldPosition().y;
+        Ball* ball = field.AddBall(row.x, floorY + 0.01f, Unit(0.0f, -1.0f), BallState::Waiting);
+        ball->SetNewSpeed(0.042f, 0);
+        ball->SetState(BallState::Moving);
+        field.flight.Step(*ball);
+        EXPECT_EQ(ball->State(), BallState::Waiting);
+        EXPECT_EQ(ball->GetObject()->LocalPosition().y, 0.0f);
+        EXPECT_EQ(ball->GetObject()->WorldPosition().x, row.landedX);
+        EXPECT_TRUE(field.context.fireStart);
+        ASSERT_EQ(field.context.grounded.size(), 1u);
+        EXPECT_EQ(field.context.grounded[0], ball);
+    }
 }
 
 TEST(BallFlight, BrickMetBelowTheFloorNeitherDeflectsNorTakesDamage) {

@@ -53,6 +53,9 @@ TEST(CircleCast, AgainstABoxFacesCornersAndStarts) {
         {"start overlapping a corner from outside", {0.6f, 0.6f}, {1, 0}, 1.0f, 0.0f, {0.5f, 0.5f}, {0.6f, 0.6f},
          {kHalfRoot2, kHalfRoot2}},
         {"start overlap with a zero direction", {0.0f, -0.7f}, {0, 0}, 1.0f, 0.0f, {0, -0.5f}, {0, -0.7f}, {0, -1}},
+        // Centre passes exactly one radius beside the right face: it touches the corner, tangent.
+        {"corner grazed tangentially", {0.75f, 2}, {0, -1}, 2.0f, 1.5f, {0.5f, 0.5f}, {0.75f, 0.5f}, {1, 0}},
+        {"corner grazed at exactly the length", {0.75f, 2}, {0, -1}, 1.5f, 1.5f, {0.5f, 0.5f}, {0.75f, 0.5f}, {1, 0}},
     };
     for (const SingleHitCase& row : cases) {
         ExpectHit(row, scene.world.CircleCastAll(row.origin, 0.25f, row.direction, row.length), 1e-6f);
@@ -78,6 +81,7 @@ TEST(CircleCast, MissesWhatItDoesNotReach) {
         {"passes beside, clear of the corner", {0.76f, 2}, {0, -1}, 5.0f},
         {"zero direction away from the box", {0, 2}, {0, 0}, 5.0f},
         {"length 0 away from the box", {0, 2}, {0, -1}, 0.0f},
+        {"stops short of the tangent corner", {0.75f, 2}, {0, -1}, 1.4999f},
     };
     for (const Case& row : cases) EXPECT_TRUE(scene.world.CircleCastAll(row.origin, 0.25f, row.direction, row.length).empty()) << row.name;
 }
@@ -144,22 +148,35 @@ TEST(CircleCast, OrdersNearestFirstAndReportsEachColliderOnce) {
 TEST(CircleCast, AgainstACircleCollider) {
     PhysicsScene scene;
     scene.Add(ColliderShape::Circle(0.5f, {1.0f, 0.0f}), -1.0, 0.0, "Item");  // offset puts it at the origin
+    // Contact comes at 0.75 between the centres (both radii); every value here is exact in binary.
     struct Case {
         const char* name;
         Vec2 origin;
         Vec2 direction;
+        float length;
+        bool hit;
         float distance;
         Vec2 point;
         Vec2 normal;
     } const cases[] = {
-        {"head on", {3, 0}, {-1, 0}, 2.25f, {0.5f, 0}, {1, 0}},
+        {"head on", {3, 0}, {-1, 0}, 5.0f, true, 2.25f, {0.5f, 0}, {1, 0}},
         // Centre 0.45 off the line: contact where |centroid| = 0.75, that is x = 0.6.
-        {"off centre", {3, 0.45f}, {-1, 0}, 2.4f, {0.4f, 0.3f}, {0.8f, 0.6f}},
-        {"start at its very centre pushes against the cast", {0, 0}, {0, 1}, 0.0f, {0, -0.5f}, {0, -1}},
+        {"off centre", {3, 0.45f}, {-1, 0}, 5.0f, true, 2.4f, {0.4f, 0.3f}, {0.8f, 0.6f}},
+        {"start at its very centre pushes against the cast", {0, 0}, {0, 1}, 5.0f, true, 0.0f, {0, -0.5f}, {0, -1}},
+        {"head on, ending exactly at contact", {3, 0}, {-1, 0}, 2.25f, true, 2.25f, {0.5f, 0}, {1, 0}},
+        {"head on, ending just short", {3, 0}, {-1, 0}, 2.2499f, false, 0, {}, {}},
+        // Centre line 0.75 off its centre: the circles touch once, side by side.
+        {"tangent graze", {3, 0.75f}, {-1, 0}, 5.0f, true, 3.0f, {0, 0.5f}, {0, 1}},
+        {"passes just clear of the graze", {3, 0.7501f}, {-1, 0}, 5.0f, false, 0, {}, {}},
+        {"start touching at exactly the radius, moving away", {0.75f, 0}, {1, 0}, 5.0f, true, 0.0f, {0.5f, 0}, {1, 0}},
+        {"start touching at exactly the radius, moving along", {0, -0.75f}, {1, 0}, 5.0f, true, 0.0f, {0, -0.5f},
+         {0, -1}},
+        {"start just clear, moving away", {0.7501f, 0}, {1, 0}, 5.0f, false, 0, {}, {}},
     };
     for (const Case& row : cases) {
-        const std::vector<CastHit> hits = scene.world.CircleCastAll(row.origin, 0.25f, row.direction, 5.0f);
-        ASSERT_EQ(hits.size(), 1u) << row.name;
+        const std::vector<CastHit> hits = scene.world.CircleCastAll(row.origin, 0.25f, row.direction, row.length);
+        ASSERT_EQ(hits.size(), row.hit ? 1u : 0u) << row.name;
+        if (!row.hit) continue;
         EXPECT_NEAR(hits[0].distance, row.distance, 1e-6f) << row.name;
         EXPECT_NEAR(hits[0].point.x, row.point.x, 1e-6f) << row.name;
         EXPECT_NEAR(hits[0].point.y, row.point.y, 1e-6f) << row.name;

@@ -106,11 +106,13 @@ TEST(OverlapCircle, SurroundBlastReachesTheEightNeighboursButNotAnOpenCorner) {
     EXPECT_TRUE(board.scene.world.OverlapCircleAll({0.2f, -0.2f}, 0.1f, LayerBit(1)).empty()) << "masked";
 }
 
-// Unit boxes at (0, 0) and (0, -1) share the edge y = -0.5; every value here is exact in binary.
+// Unit boxes at (0, 0) and (0, -1) share the edge y = -0.5, a circle of radius 0.5 stands apart at
+// (10, 0); every value here is exact in binary.
 TEST(TouchCounts, AtExactlyTheDistance) {
     PhysicsScene scene;
     Body& upper = scene.AddBox(0.0, 0.0);
     Body& lower = scene.AddBox(0.0, -1.0);
+    Body& item = scene.Add(ColliderShape::Circle(0.5f), 10.0, 0.0, "Item");
     const auto ids = [&](const auto& found) {
         std::vector<int> result;
         for (const auto& entry : found) {
@@ -120,7 +122,10 @@ TEST(TouchCounts, AtExactlyTheDistance) {
             } else {
                 collider = entry;
             }
-            result.push_back(collider == upper.collider.get() ? 1 : collider == lower.collider.get() ? 2 : 0);
+            result.push_back(collider == upper.collider.get()   ? 1
+                             : collider == lower.collider.get() ? 2
+                             : collider == item.collider.get()  ? 3
+                                                                : 0);
         }
         return result;
     };
@@ -135,6 +140,14 @@ TEST(TouchCounts, AtExactlyTheDistance) {
     EXPECT_EQ(ids(world.CircleCastAll({0, 2}, 0.5f, {0, -1}, 1.0f)), (std::vector<int>{1})) << "cast ends touching";
     EXPECT_EQ(ids(world.CircleCastAll({3, 0}, 0.5f, {-1, 0}, 2.0f)), (std::vector<int>{1}));
     EXPECT_EQ(ids(world.CircleCastAll({3, 0}, 0.5f, {-1, 0}, 1.99f)), (std::vector<int>{}));
+    EXPECT_EQ(ids(world.OverlapCircleAll({10.75f, 0}, 0.25f)), (std::vector<int>{3})) << "circle on a circle";
+    EXPECT_EQ(ids(world.OverlapCircleAll({10.0f, 0.75f}, 0.25f)), (std::vector<int>{3}));
+    EXPECT_EQ(ids(world.OverlapCircleAll({10.75f, 0}, 0.2499f)), (std::vector<int>{}));
+    EXPECT_EQ(ids(world.CircleCastAll({12, 0}, 0.25f, {-1, 0}, 1.25f)), (std::vector<int>{3})) << "cast ends touching";
+    EXPECT_EQ(ids(world.CircleCastAll({12, 0}, 0.25f, {-1, 0}, 1.2499f)), (std::vector<int>{}));
+    EXPECT_EQ(ids(world.LineCastAll({12, 0}, {10.5f, 0})), (std::vector<int>{3})) << "line ends on the circle";
+    EXPECT_EQ(ids(world.LineCastAll({12, 0.5f}, {8, 0.5f})), (std::vector<int>{3})) << "line grazes the circle";
+    EXPECT_EQ(ids(world.LineCastAll({12, 0.5001f}, {8, 0.5001f})), (std::vector<int>{}));
 }
 
 }  // namespace
