@@ -337,8 +337,14 @@ void BuildGamePanel(Object* root) {
     BuildBoard(center);
 
     Object* accel = Node(center, "accelicon", {300, -420});
-    Object* arrow = SpriteNode(accel, "acceliconobj", "qelvo_ingame_accel_arrow", 60, 60)->GetObject();
-    AddTween<ui::TweenAlpha>(arrow);
+    // The speed-up arrow shows only while the speed-up is on: it starts faded out, the speed-up
+    // sets it to 1 and its tween fades it out again when the volley ends.
+    ui::Sprite* arrowSprite = SpriteNode(accel, "acceliconobj", "qelvo_ingame_accel_arrow", 60, 60);
+    arrowSprite->SetAlpha(0.0f);
+    Object* arrow = arrowSprite->GetObject();
+    auto* arrowFade = AddTween<ui::TweenAlpha>(arrow);
+    arrowFade->from = 1.0f;
+    arrowFade->to = 0.0f;
     Object* icon = SpriteNode(arrow, "accelicon", "qelvo_ingame_accel", 60, 60)->GetObject();
     icon->AddComponent<engine::Animation>()->AddClip("accelicon", 0.5f, [](Object& object, float time) {
         if (auto* sprite = object.GetComponent<ui::Sprite>()) sprite->SetAlpha(time / 0.5f);
