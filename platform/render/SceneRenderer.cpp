@@ -167,6 +167,7 @@ void SceneRenderer::DrawWidget(const ui::Widget& widget) {
     MatchClips(widget);
     const Placement placement = Place(widget, canvas.DesignWidth(), canvas.DesignHeight());
     if (placement.rect.IsEmpty()) return;
+    drawing = &widget;
     if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
         DrawSprite(*sprite, placement, alpha);
     } else if (const auto* label = dynamic_cast<const ui::Label*>(&widget)) {
@@ -174,6 +175,7 @@ void SceneRenderer::DrawWidget(const ui::Widget& widget) {
     } else if (const auto* texture = dynamic_cast<const ui::Texture*>(&widget)) {
         DrawTexture(*texture, placement, alpha);
     }
+    drawing = nullptr;
 }
 
 void SceneRenderer::DrawSprite(const ui::Sprite& sprite, const Placement& placement, float alpha) {
