@@ -45,8 +45,8 @@ constexpr float kLight = 0.45f;
 constexpr float kFlatOpacity = 0.2f;
 
 // The release angle of each turn (degrees from straight up, right positive); the sweep comes from
-// 50 degrees to the other side.
-constexpr std::array<float, 8> kReleaseAngles{-40.0f, 55.0f, -70.0f, 25.0f, 78.0f, -15.0f, 65.0f, -55.0f};
+// 50 degrees to the other side. The first volley of stage 40 goes through a gap to a bomb.
+constexpr std::array<float, 8> kReleaseAngles{-30.0f, 55.0f, -70.0f, 25.0f, 78.0f, -15.0f, 65.0f, -55.0f};
 
 const engine::Object* ObjectOf(const engine::Ref<engine::Object>& ref) { return ref.Get(); }
 
@@ -81,8 +81,10 @@ bool ShouldShowParticles(const particles::ParticleSystem& system) {
     if (main.startColor.a < 0.05f || main.startSize <= 0.0f || main.startLifetime <= 0.0f) return false;
     const float firstBirth = 1.0f / system.emission.rateOverTime;
     if (!main.loop && firstBirth > main.duration) return false;
+    // Two frames after the first birth, and in the first half of its life: clear of rounding in
+    // any emission model and of a fade towards the end of a life.
     const float time = system.Time() - main.startDelay;
-    return time >= firstBirth && time < firstBirth + main.startLifetime;
+    return time >= firstBirth + 2.0f / 60.0f && time < firstBirth + main.startLifetime * 0.5f;
 }
 
 }  // namespace
@@ -191,6 +193,7 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
     int blastFramesLeft = 0;
     bool blastShownAsParticles = false;
     int bombsBefore = -1;
+    bool volleyFlown = false;  // until then, a flat cover belongs to the stage start
     constexpr int kFrameLimit = 20000;
     for (int count = 0; count < kFrameLimit; ++count) {
         StepAndDraw();
@@ -207,17 +210,19 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
         last = phase;
 
         CheckPlaceholders(record);
+        if (phase == Phase::Flight) volleyFlown = true;
+        const Check flatSquares = volleyFlown ? Check::Effects : Check::StageStart;
         switch (phase) {
             case Phase::Start:
                 CheckStageStart(*game, record);
-                CheckEffects(*game, Check::StageStart, record);
+                CheckEffects(*game, flatSquares, record);
                 if (count == 40) Shoot("start");
                 break;
             case Phase::ReadyToAim:
                 if (!aimSeen) aimSeen = true;
                 CheckBricks(*game, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
-                CheckEffects(*game, Check::Effects, record);
+                CheckEffects(*game, flatSquares, record);
                 if (framesInPhase == kSettleFrames) Shoot("turn" + std::to_string(turn + 1));
                 break;
             case Phase::Aiming:
@@ -225,18 +230,18 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
                 CheckBricks(*game, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
                 CheckGuide(*game, record);
-                CheckEffects(*game, Check::Effects, record);
+                CheckEffects(*game, flatSquares, record);
                 if (framesInPhase == kSweepFrames / 2) Shoot("turn" + std::to_string(turn) + "-aim");
                 break;
             case Phase::Flight:
                 ++record.flightFrames;
                 CheckBricks(*game, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
-                CheckEffects(*game, Check::Effects, record);
-                if (framesInPhase == 90) Shoot("turn" + std::to_string(turn) + "-flight");
+                CheckEffects(*game, flatSquares, record);
+                if (framesInPhase == 45) Shoot("turn" + std::to_string(turn) + "-flight");
                 break;
             case Phase::Between:
-                CheckEffects(*game, Check::Effects, record);
+                CheckEffects(*game, flatSquares, record);
                 break;
             case Phase::Ended: break;
         }
@@ -394,6 +399,15 @@ void PlayerView::CheckBottomBar(const Game& game, Phase phase, int framesInPhase
 }
 
 void PlayerView::CheckGuide(const Game& game, PlayRecord& record) {
+    // The first few wrong guides are kept as pictures: a guide is hard to judge from numbers.
+    const std::size_t casesBefore = record.findings[Check::Guide].seen.size();
+    CheckGuideLines(game, record);
+    if (record.findings[Check::Guide].seen.size() > casesBefore && casesBefore < 3) {
+        Shoot("guide-fault" + std::to_string(casesBefore + 1));
+    }
+}
+
+void PlayerView::CheckGuideLines(const Game& game, PlayRecord& record) {
     Findings& findings = record.findings[Check::Guide];
     const std::string turnText = " (turn " + std::to_string(turn) + ")";
     const render::Rect board = BoardFrame(game);
@@ -488,10 +502,12 @@ bool PlayerView::IsFlatLightSquare(const Drawn& drawn) {
     return opacity >= kFlatOpacity && Luminance(r, g, b) >= kLight;
 }
 
-void PlayerView::CheckEffects(const Game&, Check into, PlayRecord& record) {
+void PlayerView::CheckEffects(const Game&, Check flatSquaresInto, PlayRecord& record) {
     for (const Drawn& drawn : frame.draws) {
         if (IsFlatLightSquare(drawn)) {
-            record.findings[into].Add("a flat light square is drawn (turn " + std::to_string(turn) + "): " + Where(drawn));
+            record.findings[flatSquaresInto].Add(
+                "a flat light square is drawn (turn " + std::to_string(turn) + "): " + Where(drawn),
+                "flat " + drawn.name + (drawn.Object() != nullptr ? drawn.Object()->Path() : "") + std::to_string(turn));
         }
     }
     int live = 0;
@@ -507,7 +523,8 @@ void PlayerView::CheckEffects(const Game&, Check into, PlayRecord& record) {
     if (drawnParticles < live) {
         record.findings[Check::Effects].Add(std::to_string(live) + " particle systems have particles to show (such as " +
                                             example + ") but " + std::to_string(drawnParticles) +
-                                            " particles are drawn (turn " + std::to_string(turn) + ")");
+                                                " particles are drawn (turn " + std::to_string(turn) + ")",
+                                            "particles " + std::to_string(turn));
     }
 }
 

@@ -29,7 +29,7 @@ enum class Check {
     BottomBar,    // the bar of the phase, and the ball-count badge beside the launcher
     Guide,        // the aim guide from the launcher to the ghost ball and on from it
     Effects,      // effects drawn as particles, never as a flat light square
-    StageStart,   // nothing above the start line and no flat cover while the stage starts
+    StageStart,   // nothing above the start line, and no flat cover until the first volley flies
     Placeholder,  // no sprite drawn as the catalogue's magenta box
 };
 
@@ -40,10 +40,12 @@ struct Findings {
     std::vector<std::string> first;
     std::set<std::string> seen;
 
-    void Add(std::string what, const std::string& sameCase = {}) {
+    // True for a new case.
+    bool Add(std::string what, const std::string& sameCase = {}) {
         ++count;
-        if (!seen.insert(sameCase.empty() ? what : sameCase).second) return;
+        if (!seen.insert(sameCase.empty() ? what : sameCase).second) return false;
         if (first.size() < 8) first.push_back(std::move(what));
+        return true;
     }
     std::string Text() const;
 };
@@ -93,7 +95,9 @@ private:
     void CheckBricks(const Game& game, PlayRecord& record);
     void CheckBottomBar(const Game& game, Phase phase, int framesInPhase, PlayRecord& record);
     void CheckGuide(const Game& game, PlayRecord& record);
-    void CheckEffects(const Game& game, Check into, PlayRecord& record);
+    void CheckGuideLines(const Game& game, PlayRecord& record);
+    // Flat squares go to `flatSquaresInto`, particles not drawn to Effects.
+    void CheckEffects(const Game& game, Check flatSquaresInto, PlayRecord& record);
     void CheckStageStart(const Game& game, PlayRecord& record);
     void CheckPlaceholders(PlayRecord& record);
     int BombsOnBoard(const Game& game) const;
