@@ -36,6 +36,8 @@ constexpr int kSettleFrames = 20;
 // The player waits this long at each aim before touching, and sweeps the aim this many frames.
 constexpr int kAimWaitFrames = 30;
 constexpr int kSweepFrames = 14;
+// A brick that has just come into play may still be fading in, whatever its appear animation does.
+constexpr int kAppearFrames = 40;
 // Frames after a bomb goes off in which its blast is on screen.
 constexpr int kBlastFrames = 45;
 // A flat picture at least this large on both sides that reaches the screen this light and this
@@ -210,6 +212,7 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
         last = phase;
 
         CheckPlaceholders(record);
+        TrackHittableBricks(*game, record.frames);
         if (phase == Phase::Flight) volleyFlown = true;
         const Check flatSquares = volleyFlown ? Check::Effects : Check::StageStart;
         switch (phase) {
@@ -220,14 +223,14 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
                 break;
             case Phase::ReadyToAim:
                 if (!aimSeen) aimSeen = true;
-                CheckBricks(*game, record);
+                CheckBricks(*game, record.frames, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
                 CheckEffects(*game, flatSquares, record);
                 if (framesInPhase == kSettleFrames) Shoot("turn" + std::to_string(turn + 1));
                 break;
             case Phase::Aiming:
                 ++record.aimFrames;
-                CheckBricks(*game, record);
+                CheckBricks(*game, record.frames, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
                 CheckGuide(*game, record);
                 CheckEffects(*game, flatSquares, record);
@@ -235,7 +238,7 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
                 break;
             case Phase::Flight:
                 ++record.flightFrames;
-                CheckBricks(*game, record);
+                CheckBricks(*game, record.frames, record);
                 CheckBottomBar(*game, phase, framesInPhase, record);
                 CheckEffects(*game, flatSquares, record);
                 if (framesInPhase == 45) Shoot("turn" + std::to_string(turn) + "-flight");
@@ -305,35 +308,59 @@ DrawnFrame PlayerView::PlayToTheEnd(int stagenum, int frameLimit, int framesAfte
     return frame;
 }
 
-void PlayerView::CheckBricks(const Game& game, PlayRecord& record) {
+namespace {
+
+const Brick* HittableBrick(const engine::Object& piece) {
+    const Brick* brick = piece.GetComponent<Brick>();
+    if (brick == nullptr || !Shown(&piece) || brick->isDestroying) return nullptr;
+    const auto* collider = brick->_collider.Get();
+    return collider != nullptr && collider->IsEnabled() ? brick : nullptr;
+}
+
+}  // namespace
+
+void PlayerView::TrackHittableBricks(const Game& game, int frameNumber) {
+    std::map<const engine::Object*, int> now;
+    for (const engine::Object* container : {ObjectOf(game.brickContainer), ObjectOf(game.wallContainer)}) {
+        for (const engine::Object* piece : ChildrenOf(container)) {
+            if (HittableBrick(*piece) == nullptr) continue;
+            const auto known = hittableSince.find(piece);
+            now[piece] = known != hittableSince.end() ? known->second : frameNumber;
+        }
+    }
+    hittableSince = std::move(now);
+}
+
+void PlayerView::CheckBricks(const Game& game, int frameNumber, PlayRecord& record) {
     if (game.m_startblockanditem_start) return;
     const render::Rect board = BoardFrame(game);
     for (const engine::Object* container : {ObjectOf(game.brickContainer), ObjectOf(game.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
-            const Brick* brick = piece->GetComponent<Brick>();
-            if (brick == nullptr || !Shown(piece) || brick->isDestroying) continue;
-            const auto* collider = brick->_collider.Get();
-            if (collider == nullptr || !collider->IsEnabled()) continue;
+            const Brick* brick = HittableBrick(*piece);
+            if (brick == nullptr) continue;
+            const auto since = hittableSince.find(piece);
+            if (since == hittableSince.end() || frameNumber - since->second < kAppearFrames) continue;
             const engine::Animation* clips = brick->_appearani.Get();
             if (clips != nullptr && (clips->IsPlaying("blockappear") || clips->IsPlaying("blockappear2"))) continue;
             const engine::Vec3 cell = piece->LocalPosition();
             const std::string who = piece->Path() + Format(" at (%.0f, %.0f) in its container", cell.x, cell.y) + " (" +
                                     std::to_string(brick->remainHP) + " hit points, turn " + std::to_string(turn) + ")";
+            const std::string sameCase = piece->Path() + Format(" %.0f %.0f ", cell.x, cell.y) + std::to_string(turn);
             const Drawn* body = frame.Of(WidgetOf(brick->rovivOprite));
             if (body == nullptr || !body->Visible()) {
                 record.findings[Check::Bricks].Add("a brick that balls hit is not drawn or nearly invisible: " + who +
                                                        Format(", opacity %.3f", body != nullptr ? body->Opacity() : 0.0),
-                                                   "unseen " + who);
+                                                   "unseen " + sameCase);
                 continue;
             }
             if (body->Opacity() < kOpaque) {
                 record.findings[Check::Bricks].Add("a brick that balls hit is drawn faint: " + who +
                                                        Format(", opacity %.3f", body->Opacity()),
-                                                   "faint " + who);
+                                                   "faint " + sameCase);
             } else if (!Inside(body->Shown(), board, 3.0f)) {
                 record.findings[Check::Bricks].Add("a brick that balls hit is drawn outside the board " +
                                                        Describe(board) + ": " + who + " at " + Describe(body->Shown()),
-                                                   "outside " + who);
+                                                   "outside " + sameCase);
             }
             const ui::Label* number = brick->hpText.Get();
             if (number != nullptr && Shown(number->GetObject()) && !number->Text().empty()) {
@@ -342,7 +369,7 @@ void PlayerView::CheckBricks(const Game& game, PlayRecord& record) {
                     record.findings[Check::Bricks].Add(
                         "the number of a brick that balls hit is faint or missing: " + who +
                             Format(", opacity %.3f", text != nullptr ? text->Opacity() : 0.0),
-                        "number " + who);
+                        "number " + sameCase);
                 }
             }
         }

@@ -92,7 +92,9 @@ private:
     // Schedules the next aim: a sweep across the board ending at the turn's own angle.
     void ScheduleAim(const Game& game, int turn);
 
-    void CheckBricks(const Game& game, PlayRecord& record);
+    // The bricks that balls can hit now, each with the frame since which it has been.
+    void TrackHittableBricks(const Game& game, int frameNumber);
+    void CheckBricks(const Game& game, int frameNumber, PlayRecord& record);
     void CheckBottomBar(const Game& game, Phase phase, int framesInPhase, PlayRecord& record);
     void CheckGuide(const Game& game, PlayRecord& record);
     void CheckGuideLines(const Game& game, PlayRecord& record);
@@ -121,6 +123,7 @@ private:
     bool drawing = true;
     DrawnFrame frame;
     std::map<std::string, bool, std::less<>> flatPictures;
+    std::map<const engine::Object*, int> hittableSince;
 };
 
 }  // namespace visual
