@@ -213,7 +213,7 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
 
         CheckPlaceholders(record);
         TrackHittableBricks(*game, record.frames);
-        if (phase == Phase::Flight) volleyFlown = true;
+        if (phase == Phase::Flight || (record.volleys > 0 && phase == Phase::Between)) volleyFlown = true;
         const Check flatSquares = volleyFlown ? Check::Effects : Check::StageStart;
         switch (phase) {
             case Phase::Start:
@@ -529,9 +529,17 @@ bool PlayerView::IsFlatLightSquare(const Drawn& drawn) {
     return opacity >= kFlatOpacity && Luminance(r, g, b) >= kLight;
 }
 
-void PlayerView::CheckEffects(const Game&, Check flatSquaresInto, PlayRecord& record) {
+void PlayerView::CheckEffects(const Game&, const Check flatSquares, PlayRecord& record) {
     for (const Drawn& drawn : frame.draws) {
+        Check flatSquaresInto = flatSquares;
         if (IsFlatLightSquare(drawn)) {
+            // A cover that came up at the stage start belongs to it however long it stays.
+            const engine::Object* source = drawn.Object();
+            if (flatSquaresInto == Check::StageStart) {
+                startCovers.insert(source);
+            } else if (startCovers.count(source) > 0) {
+                flatSquaresInto = Check::StageStart;
+            }
             record.findings[flatSquaresInto].Add(
                 "a flat light square is drawn (turn " + std::to_string(turn) + "): " + Where(drawn),
                 "flat " + drawn.name + (drawn.Object() != nullptr ? drawn.Object()->Path() : "") + std::to_string(turn));

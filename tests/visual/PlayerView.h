@@ -98,8 +98,9 @@ private:
     void CheckBottomBar(const Game& game, Phase phase, int framesInPhase, PlayRecord& record);
     void CheckGuide(const Game& game, PlayRecord& record);
     void CheckGuideLines(const Game& game, PlayRecord& record);
-    // Flat squares go to `flatSquaresInto`, particles not drawn to Effects.
-    void CheckEffects(const Game& game, Check flatSquaresInto, PlayRecord& record);
+    // Flat squares go to `flatSquares` (or to the stage start when its cover stays on), particles not
+    // drawn to Effects.
+    void CheckEffects(const Game& game, Check flatSquares, PlayRecord& record);
     void CheckStageStart(const Game& game, PlayRecord& record);
     void CheckPlaceholders(PlayRecord& record);
     int BombsOnBoard(const Game& game) const;
@@ -124,6 +125,7 @@ private:
     DrawnFrame frame;
     std::map<std::string, bool, std::less<>> flatPictures;
     std::map<const engine::Object*, int> hittableSince;
+    std::set<const engine::Object*> startCovers;
 };
 
 }  // namespace visual
