@@ -279,6 +279,13 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
             ++record.volleys;
         }
     }
+    if (const Game* game = Game::instance.Get()) {
+        record.lastSeen = Format("state %.0f, fire state %.0f, dragging %.0f, cover %.0f", static_cast<int>(game->state),
+                                 static_cast<int>(game->_GameFireState), game->isDragging,
+                                 game->noclickobj && game->noclickobj->ActiveSelf()) +
+                          Format(", start drop-in %.0f, booster %.0f, play start %.0f", game->m_startblockanditem_start,
+                                 game->isitem, game->m_playstart_ani_state);
+    }
     return record;
 }
 

@@ -60,6 +60,7 @@ struct PlayRecord {
     int bombsGoneOff = 0;
     int liveParticleFrames = 0;  // frames in which some particle system had particles to show
     Game::State end = Game::State::None;
+    std::string lastSeen;  // the game's state when the play stopped, in words
 
     const Findings& Of(Check check) { return findings[check]; }
 };

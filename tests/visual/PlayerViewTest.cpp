@@ -42,7 +42,7 @@ protected:
         // A stage may end sooner: then its end is on screen too.
         const bool ended = record.end == Game::State::GameClear || record.end == Game::State::GameOver;
         EXPECT_GE(record.volleys, ended ? 3 : kVolleys) << "the scripted player did not get to aim " << kVolleys << " times in " << record.frames
-                                          << " frames; the game ended in state " << static_cast<int>(record.end);
+                                          << " frames; at the end: " << record.lastSeen;
         EXPECT_GT(record.aimFrames, 0);
         EXPECT_GT(record.flightFrames, 0);
         return record;
