@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -141,8 +142,15 @@ void Canvas::Clear(engine::Color colour) {
     ApplyClip();
 }
 
+void Canvas::Report(DrawCall call) const {
+    if (!drawListener) return;
+    if (!clips.empty()) call.clip = clips.back();
+    drawListener(call);
+}
+
 void Canvas::FillRect(Rect rect, engine::Color colour, float alpha) {
     if (clippedAway || rect.IsEmpty()) return;
+    Report({DrawCall::Kind::Fill, {}, rect, {}, 0.0f, colour, alpha, false});
     SDL_SetRenderDrawColor(renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * alpha));
     SDL_FRect target{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(renderer, &target);
@@ -171,7 +179,10 @@ void Canvas::DrawMissing(std::string_view name, Rect rect, const SpriteStyle& st
         reportedSprites.emplace(name);
         logging::Warning("Render.Canvas > no sprite named \"{0}\"; drawn as a magenta box", name);
     }
+    Report({DrawCall::Kind::Sprite, name, rect, {}, style.rotation, style.colour, style.alpha, true});
+    const auto listener = std::exchange(drawListener, nullptr);  // one call, reported once
     FillRect(rect, engine::Color(1.0f, 0.0f, 1.0f, 1.0f), style.alpha * style.colour.a);
+    drawListener = listener;
 }
 
 void Canvas::DrawSprite(std::string_view name, Rect rect, const SpriteStyle& style) {
@@ -181,6 +192,7 @@ void Canvas::DrawSprite(std::string_view name, Rect rect, const SpriteStyle& sty
         DrawMissing(name, rect, style);
         return;
     }
+    Report({DrawCall::Kind::Sprite, name, rect, {}, style.rotation, style.colour, style.alpha, false});
     const SpriteInfo& info = found->second;
     SDL_Texture* texture = pages[info.page];
     ApplyTint(texture, style.colour, style.alpha);
@@ -210,7 +222,9 @@ void Canvas::DrawSprite(std::string_view name, Rect rect, const SpriteStyle& sty
             SpriteStyle whole = style;
             whole.mode = SpriteMode::Sliced;
             PushClip(target);
+            const auto listener = std::exchange(drawListener, nullptr);  // one call, reported once
             DrawSprite(name, rect, whole);
+            drawListener = listener;
             PopClip();
             return;
         }
@@ -256,6 +270,7 @@ void Canvas::DrawTextureCell(std::string_view sheetName, int cell, Rect rect, en
         }
         return;
     }
+    Report({DrawCall::Kind::TextureCell, sheetName, rect, {}, 0.0f, colour, alpha, false});
     SDL_Texture* texture = found->second.texture;
     ApplyTint(texture, colour, alpha);
     CopyPiece(texture, found->second.info.Cell(cell), rect, 0.0f, rect.CentreX(), rect.CentreY(), false, false);
@@ -273,6 +288,7 @@ void Canvas::DrawText(std::string_view content, Rect area, const TextStyle& styl
     if (style.vertical == VerticalAlign::Bottom) y = area.Bottom() - static_cast<float>(block.height);
     // Whole pixels keep glyph edges sharp.
     Rect target{std::round(x), std::round(y), static_cast<float>(block.width), static_cast<float>(block.height)};
+    Report({DrawCall::Kind::Text, content, target, {}, rotation, style.colour, alpha, false});
     SDL_SetTextureColorMod(block.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(block.texture, ToByte(alpha));
     CopyPiece(block.texture, {0, 0, target.width, target.height}, target, rotation, area.CentreX(), area.CentreY(),

@@ -23,6 +23,7 @@
 // Window events are read by the input layer, not here.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,20 @@ struct WindowOptions {
     float desktopShare = 0.9f;
 };
 
+// One drawing call as a listener sees it (tests that check what a frame showed): what was asked
+// for, before clipping, with the clip in force.
+struct DrawCall {
+    enum class Kind { Sprite, TextureCell, Text, Fill };
+    Kind kind = Kind::Sprite;
+    std::string_view name;  // the sprite or sheet; the text itself for Text
+    Rect rect;
+    std::optional<Rect> clip;
+    float rotation = 0.0f;
+    engine::Color colour = engine::Color::White();  // tint, its alpha included
+    float alpha = 1.0f;                              // the alpha multiplied down the tree
+    bool missing = false;                            // drawn as the magenta placeholder
+};
+
 struct TextSize {
     int width = 0;
     int height = 0;
@@ -104,6 +119,9 @@ public:
     TextSize MeasureText(std::string_view text, const TextStyle& style, int wrapWidth = 0);
 
     // Clips drawing to `rect` (intersected with the clip already in force) until the matching PopClip.
+    // Told of every drawing call that is not clipped away; none by default.
+    void SetDrawListener(std::function<void(const DrawCall&)> listener) { drawListener = std::move(listener); }
+
     void PushClip(Rect rect);
     void PopClip();
     int ClipDepth() const { return static_cast<int>(clips.size()); }
@@ -127,6 +145,7 @@ private:
     void CopyPiece(SDL_Texture* texture, Rect source, Rect target, float rotation, float pivotX, float pivotY,
                    bool flipX, bool flipY);
     void DrawMissing(std::string_view name, Rect rect, const SpriteStyle& style);
+    void Report(DrawCall call) const;
 
     struct SheetTexture {
         SDL_Texture* texture = nullptr;
@@ -148,6 +167,7 @@ private:
     std::set<std::string, std::less<>> reportedSprites;
     std::set<std::pair<std::string, int>> reportedCells;
     bool reportedPop = false;
+    std::function<void(const DrawCall&)> drawListener;
 };
 
 }  // namespace render

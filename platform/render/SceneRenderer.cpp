@@ -191,6 +191,7 @@ void SceneRenderer::DrawWidget(const ui::Widget& widget) {
     MatchClips(widget.GetObject());
     const Placement placement = Place(widget, canvas.DesignWidth(), canvas.DesignHeight());
     if (placement.rect.IsEmpty()) return;
+    drawing = &widget;
     if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
         DrawSprite(*sprite, placement, alpha);
     } else if (const auto* label = dynamic_cast<const ui::Label*>(&widget)) {
@@ -198,6 +199,7 @@ void SceneRenderer::DrawWidget(const ui::Widget& widget) {
     } else if (const auto* texture = dynamic_cast<const ui::Texture*>(&widget)) {
         DrawTexture(*texture, placement, alpha);
     }
+    drawing = nullptr;
 }
 
 void SceneRenderer::DrawSprite(const ui::Sprite& sprite, const Placement& placement, float alpha) {

@@ -62,6 +62,10 @@ public:
     // Every widget in draw order, without clearing or presenting.
     void DrawWidgets();
 
+    // The widget whose drawing calls the canvas is making now; none between widgets (a canvas
+    // listener tells a widget's calls from others by it).
+    const ui::Widget* WidgetBeingDrawn() const { return drawing; }
+
     // Where `widget` is drawn on a canvas of `canvasWidth` x `canvasHeight` design pixels.
     static Placement Place(const ui::Widget& widget, int canvasWidth, int canvasHeight);
     // A label's font size in design pixels: its size scaled as its transforms scale it.
@@ -96,6 +100,7 @@ private:
     engine::Color background{0.08f, 0.09f, 0.13f, 1.0f};
     std::vector<const ui::Panel*> activeClips;  // outermost first
     std::vector<const ui::Panel*> wantedClips;  // reused every widget
+    const ui::Widget* drawing = nullptr;
 };
 
 }  // namespace render
