@@ -29,6 +29,11 @@ TEST(StageScoreThresholds, SinglePrecisionTable) {
         {"per truncated before the factor", 9, {9, 27, 23, 3}, {36, 56}},
         // 270 bricks on 30 lines: per = 12195; 12195 * 1.5f = 18292.5 -> 18292; * 0.66f = 12072.72 -> 12072
         {"a full 30-line stage, even", 40, {40, 270, 0, 30}, {12072, 18292}},
+        // A damaged row: base = 5 * 30000 * 30001 = 4500150000 needs more than 32 bits; per = 150005.
+        // 150005 * 1.7f = 255008.5 -> 255008; * 0.66f = 168305.28 -> 168305
+        {"damaged: base beyond 32 bits, odd", 11, {11, 30000, 0, 30000}, {168305, 255008}},
+        // 150005 * 1.5f = 225007.5 -> 225007; * 0.66f = 148504.62 -> 148504
+        {"damaged: base beyond 32 bits, even", 12, {12, 30000, 0, 30000}, {148504, 225007}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StageScore::ComputeThresholds(c.stage, c.row), c.expected) << c.name;

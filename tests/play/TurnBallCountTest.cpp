@@ -43,9 +43,14 @@ TEST(TurnBallCountTest, PassBonusInSinglePrecision) {
     };
     const Row rows[] = {
         {true, 2, 60, 168},  // 2.8 x 60
-        {false, 4, 60, 251}, // 4.2f x 60 is 251.99998, rounded down
+        {true, 3, 60, 193},  // 3.22 x 60 = 193.2
         {true, 4, 50, 182},  // 3.64 x 50
+        {true, 5, 60, 243},  // 4.06 x 60 = 243.6
+        {true, 6, 60, 268},  // 4.48 x 60 = 268.8
         {true, 7, 10, 49},   // 4.9f x 10 = 48.999996
+        {false, 2, 60, 168}, // 2.8 x 60
+        {false, 3, 60, 210}, // 3.5 x 60
+        {false, 4, 60, 251}, // 4.2f x 60 is 251.99998, rounded down
         {false, 5, 10, 49},
         {false, 6, 50, 50},  // beyond the 9-column range: no bonus
         {true, 8, 50, 50},
