@@ -97,9 +97,10 @@ TEST_F(BlastTest, RowBlastFromTheMiddleOfARowReachesBothEnds) {
     for (const BoardCase board : {BoardCase{false, 9}, BoardCase{true, 11}}) {
         SCOPED_TRACE(testing::Message() << board.columns << " columns");
         const int last = board.columns - 1;
-        const int middle = board.columns / 2;
-        // Row 1: tough bricks at both ends, the row bomb in the middle. Rows 0 and 2: tough bricks at
-        // both ends, which the row blast must not reach.
+        // Off the board's centre line, so that the effect's x is not the bomb's.
+        const int middle = board.columns / 2 - 1;
+        // Row 1: tough bricks at both ends, the row bomb inside the row. Rows 0 and 2: tough bricks
+        // at both ends, which the row blast must not reach.
         const auto row = [&](const std::map<int, std::string>& cells) {
             std::string text;
             for (int column = 0; column < board.columns; ++column) {
@@ -115,6 +116,7 @@ TEST_F(BlastTest, RowBlastFromTheMiddleOfARowReachesBothEnds) {
         Brick* bomb = Cell(middle, 1);
         ASSERT_TRUE(bomb && Cell(0, 0) && Cell(last, 0) && Cell(0, 1) && Cell(last, 1) && Cell(0, 2) && Cell(last, 2));
         const engine::Vec3 bombAt = bomb->GetObject()->WorldPosition();
+        ASSERT_NE(bombAt.x, 0.0f);
 
         bomb->Damage(1, false, 0, 0);
         EXPECT_EQ(Cell(0, 1)->GetHP(), 1) << "the row's first column";
