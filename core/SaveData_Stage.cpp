@@ -146,10 +146,7 @@ bool SaveData_Stage::Save_Stage(std::string_view key, const ::Save_Stage* data) 
 
 void SaveData_Stage::Save_Stage_Clean() { Save_Stage_Clean(Key); }
 
-bool SaveData_Stage::Save_Stage_Clean(std::string_view key) {
-    Save_Stage(key, nullptr);
-    return true;
-}
+bool SaveData_Stage::Save_Stage_Clean(std::string_view key) { return Save_Stage(key, nullptr); }
 
 std::optional<::Save_Stage> SaveData_Stage::Load_Stage(std::string_view key) {
     DecodeResult result = Decode(prefs::Current().GetBytes(key));

@@ -94,7 +94,8 @@ public:
     // "SaveDataManager.Save_Stage Exception: {0}", when it does not fit or the store refuses it; the
     // previous record then stays.
     static bool Save_Stage(std::string_view key, const ::Save_Stage* data);
-    // Stores the cleared record under "SaveData_Stage" (or `key`).
+    // Stores the cleared record under "SaveData_Stage" (or `key`); false, as Save_Stage, when the
+    // store refuses it.
     static void Save_Stage_Clean();
     static bool Save_Stage_Clean(std::string_view key);
     // None for no record or the cleared one; a damaged one is also logged

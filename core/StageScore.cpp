@@ -1,7 +1,9 @@
 #include "core/StageScore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/StageSummary.h"
 #include "platform/log/Log.h"
@@ -13,6 +15,16 @@ constexpr const char* kElevenColumnSummary = "map_11/maps";
 constexpr const char* kSpecialStageScore = "2000,3000";
 constexpr int kSpecialStageLines = 70;
 
+// 5 n (n + 1) fits in 64 bits up to this n.
+constexpr std::int64_t kLargestExactBricks = 1'358'187'912;
+
+// A damaged row can ask for more than an int holds: its threshold stops at the int's range.
+int ToThreshold(float value) {
+    const double clamped = std::clamp(static_cast<double>(value), static_cast<double>(std::numeric_limits<int>::min()),
+                                      static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(clamped);
+}
+
 std::string ThresholdText(const StarThresholds& thresholds) {
     return std::to_string(thresholds.first) + "," + std::to_string(thresholds.second);
 }
@@ -22,15 +34,18 @@ std::string ThresholdText(const StarThresholds& thresholds) {
 StageScore::StageScore(TextResourceLoader loader) : loader(std::move(loader)) {}
 
 StarThresholds StageScore::ComputeThresholds(int stage, const MapXML_Score_Schema& row) {
-    // 64-bit so that a damaged row with a huge brick count cannot overflow.
+    // 64-bit so that a damaged row with a huge brick count cannot overflow; beyond the bricks whose
+    // base still fits, the base only needs to be too large for any threshold.
     const std::int64_t bricks = static_cast<std::int64_t>(row.Total) - row.Blank;
-    const std::int64_t base = bricks <= 0 ? 0 : 5 * bricks * (bricks + 1);
+    const std::int64_t base = bricks <= 0                  ? 0
+                              : bricks > kLargestExactBricks ? std::numeric_limits<std::int64_t>::max()
+                                                             : 5 * bricks * (bricks + 1);
     const std::int64_t per = row.LineCount == 0 ? 0 : base / row.LineCount;  // truncates toward zero
 
     const float factor = stage % 2 != 0 ? 1.7f : 1.5f;
-    const float second = std::floor(static_cast<float>(per) * factor);
-    const float first = std::floor(second * 0.66f);
-    return {static_cast<int>(first), static_cast<int>(second)};
+    const int second = ToThreshold(std::floor(static_cast<float>(per) * factor));
+    const int first = ToThreshold(std::floor(static_cast<float>(second) * 0.66f));
+    return {first, second};
 }
 
 void StageScore::ReadSummary(const std::string& resourcePath) {

@@ -39,7 +39,8 @@ public:
 
     // b = floor(per x f) and a = floor(b x 0.66) in single precision, where n = Total - Blank,
     // base = 5 n (n + 1) (0 when n <= 0), per = base / LineCount truncated (0 when LineCount is 0),
-    // and f = 1.7 for odd (9-column) stages, 1.5 for even (11-column) ones.
+    // and f = 1.7 for odd (9-column) stages, 1.5 for even (11-column) ones. A damaged row whose
+    // thresholds leave the int range gets the range's end.
     static StarThresholds ComputeThresholds(int stage, const MapXML_Score_Schema& row);
 
     const std::vector<MapXML_Score_Schema>& Rows() const { return xml_sample1; }

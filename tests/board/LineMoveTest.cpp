@@ -3,12 +3,58 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "board/BrickMissilePlusManager.h"
 #include "board/ObjectPoolManager.h"
+#include "platform/engine/Animation.h"
 #include "tests/board/LineMoveFixture.h"
 
 namespace {
 
-class LineMoveTest : public LineMoveFixture {};
+class LineMoveTest : public LineMoveFixture {
+protected:
+    // A stage map under `stage` whose only brick stands in map row `row` (row 0 at the bottom, map
+    // rows listed top first), with extra board codes put in lower rows: {row, column, code}.
+    struct Extra {
+        int row;
+        int column;
+        const char* code;
+    };
+    void PutBrickAtRow(const std::string& stage, bool elevenColumns, int row, const std::vector<Extra>& extras = {}) {
+        const int columns = elevenColumns ? 11 : 9;
+        std::vector<std::vector<std::string>> kinds(static_cast<std::size_t>(row + 1),
+                                                    std::vector<std::string>(static_cast<std::size_t>(columns), "0"));
+        std::vector<std::vector<std::string>> hp = kinds;
+        const auto at = [&](std::vector<std::vector<std::string>>& grid, int r, int c) -> std::string& {
+            return grid[static_cast<std::size_t>(row - r)][static_cast<std::size_t>(c)];
+        };
+        at(kinds, row, 0) = "1";
+        at(hp, row, 0) = "5";
+        for (const Extra& extra : extras) at(kinds, extra.row, extra.column) = extra.code;
+        const auto joined = [](const std::vector<std::vector<std::string>>& grid) {
+            std::vector<std::string> rows;
+            for (const auto& cells : grid) {
+                std::string text;
+                for (const std::string& cell : cells) text += cell + ",";
+                rows.push_back(text);
+            }
+            return rows;
+        };
+        PutStage(stage, joined(kinds), joined(hp));
+    }
+
+    // One run of the turn routine, with `eachFrame` called after every frame of it.
+    void RunTurnWatching(const std::string& stage, const std::function<void()>& eachFrame) {
+        engine::RoutineHandle run = game->StartRoutine(eleven ? game->CreateStage_11(stage, true, false)
+                                                              : game->CreateStage_9(stage, true, false));
+        for (int frame = 0; frame < 3000 && run.IsRunning(); ++frame) {
+            world.RunFrames(1);
+            eachFrame();
+        }
+        ASSERT_FALSE(run.IsRunning()) << "the turn routine did not end";
+    }
+};
 
 TEST_F(LineMoveTest, OrdinaryTurnMovesOneLineAndRevealsTheComingRow) {
     Start(false);
@@ -30,28 +76,88 @@ TEST_F(LineMoveTest, OrdinaryTurnMovesOneLineAndRevealsTheComingRow) {
 TEST_F(LineMoveTest, BrickPassMovesAsManyLinesAsItsPassLineGives) {
     struct PassCase {
         bool eleven;
-        int row;    // map row of the only brick, above the band
-        int lines;  // lines passed
+        int row;      // map row of the only brick, above the band
+        int lines;    // lines passed
+        float speed;  // of the pass effects' clips
     };
-    // On the 11-column board the pass lines stand exactly on row heights: row 8 is on "PassLine4".
-    const PassCase cases[] = {{false, 7, 2}, {false, 9, 4}, {true, 8, 2}, {true, 10, 4}};
+    // On the 11-column board the pass lines stand exactly on row heights: row 8 is on "PassLine4",
+    // each row higher on the next line. On the 9-column board the first hidden row (7) is above
+    // "PassLine3", each row higher above the next line, and rows above "PassLine6" pass 5.
+    const PassCase cases[] = {{false, 7, 2, 1.4f},   {false, 8, 3, 1.266f}, {false, 9, 4, 1.133f},
+                              {false, 10, 5, 1.0f},  {false, 12, 5, 1.0f},  {true, 8, 2, 1.6f},
+                              {true, 9, 3, 1.48f},   {true, 10, 4, 1.36f},  {true, 11, 5, 1.24f},
+                              {true, 12, 6, 1.12f},  {true, 13, 7, 1.0f},   {true, 15, 7, 1.0f}};
     for (const PassCase& pass : cases) {
         SCOPED_TRACE(testing::Message() << (pass.eleven ? "11" : "9") << " columns, row " << pass.row);
         Start(pass.eleven);
-        const std::string empty = pass.eleven ? "0,0,0,0,0,0,0,0,0,0,0," : "0,0,0,0,0,0,0,0,0,";
-        std::vector<std::string> kinds(static_cast<std::size_t>(pass.row + 1), empty);
-        std::vector<std::string> hp = kinds;
-        kinds[0] = "1" + empty.substr(1);
-        hp[0] = "5" + empty.substr(1);
-        PutStage("8", kinds, hp);
+        PutBrickAtRow("8", pass.eleven, pass.row);
         RunTurn("8");
         const float boardBefore = BoardY();
-        RunTurn("8");
+        // The effects go back to their pools before the turn ends: their speeds are read while out.
+        float missileSpeed = 0.0f;
+        float bannerSpeed = 0.0f;
+        RunTurnWatching("8", [&] {
+            if (game->m_thisturn_useeffect3.size() != 2u || missileSpeed != 0.0f) return;
+            BrickMissilePlusManager* missile = game->m_thisturn_useeffect3[0].Get();
+            BrickMissilePlusManager* banner = game->m_thisturn_useeffect3[1].Get();
+            if (missile == nullptr || banner == nullptr) return;
+            missileSpeed = missile->GetObject()->GetComponent<engine::Animation>()->Speed();
+            bannerSpeed = banner->GetObject()->Find("brick_pass")->GetComponent<engine::Animation>()->Speed();
+        });
         const float line = pass.eleven ? 64.0f : 78.0f;
         EXPECT_EQ(BoardY(), boardBefore - static_cast<float>(pass.lines) * line);
         EXPECT_EQ(game->_ballpass, pass.lines);
         EXPECT_EQ(game->stage_nextcreateline, pass.lines + 1);
         EXPECT_EQ(game->turncount, pass.lines) << "the turn's own one and one per extra line";
+        EXPECT_FLOAT_EQ(missileSpeed, pass.speed);
+        EXPECT_FLOAT_EQ(bannerSpeed, pass.speed);
+    }
+}
+
+TEST_F(LineMoveTest, PassCollectsTheExtraBallsItCarriesBelowTheDeadline) {
+    struct CollectCase {
+        bool eleven;
+        int row;  // of the brick: a pass of 4 lines
+    };
+    for (const CollectCase board : {CollectCase{false, 9}, CollectCase{true, 10}}) {
+        SCOPED_TRACE(board.eleven ? "11 columns" : "9 columns");
+        Start(board.eleven);
+        // Extra balls in rows 0, 1 and 3 cross the deadline during lines 1, 2 and 4 of the pass; the
+        // one in row 4 stays above it; a spread item in row 0 is not a ball.
+        PutBrickAtRow("8", board.eleven, board.row,
+                      {{0, 1, "101"}, {1, 1, "101"}, {3, 1, "101"}, {4, 1, "101"}, {0, 2, "105"}});
+        RunTurn("8");
+        const float cell = board.eleven ? 64.0f : 78.0f;
+        const float x = board.eleven ? 78.0f : 100.0f;
+        const float y0 = board.eleven ? -440.0f : -504.0f;
+        const auto itemAt = [&](float px, int row) {
+            engine::Object* piece = PieceAt(game->itemContainer, px, y0 + static_cast<float>(row) * cell);
+            return piece != nullptr ? piece->GetComponent<Item>() : nullptr;
+        };
+        Item* row0 = itemAt(x, 0);
+        Item* row1 = itemAt(x, 1);
+        Item* row3 = itemAt(x, 3);
+        Item* row4 = itemAt(x, 4);
+        Item* spread = itemAt(x + cell, 0);
+        ASSERT_TRUE(row0 && row1 && row3 && row4 && spread);
+        // Its pick-up already runs: the ball counts, but no second flight starts.
+        row1->ChangeAniPlay();
+        game->basicBallCount = 50;
+        game->before_ballcount = 40;
+        game->m_beforepassballcount = 30;
+        game->m_destroylineballcount = 20.0f;
+        game->m_sum_playbonusballcount = 10;
+
+        RunTurn("8");
+        ASSERT_EQ(game->_ballpass, 4);
+        EXPECT_EQ(game->basicBallCount, 53);
+        EXPECT_EQ(game->before_ballcount, 43);
+        EXPECT_EQ(game->m_beforepassballcount, 33);
+        EXPECT_EQ(game->m_destroylineballcount, 23.0f);
+        EXPECT_EQ(game->m_sum_playbonusballcount, 13);
+        EXPECT_EQ(game->m_thisturn_useeffect4.size(), 2u) << "a flight for rows 0 and 3 only";
+        EXPECT_EQ(row4->GetItemType(), ItemType::Ball) << "still above the deadline";
+        EXPECT_EQ(spread->GetItemType(), ItemType::Spread) << "left to the Ready phase";
     }
 }
 
@@ -83,6 +189,39 @@ TEST_F(LineMoveTest, PassSwitchedOffMovesOneLine) {
     RunTurn("8");
     EXPECT_EQ(BoardY(), -78.0f);
     EXPECT_EQ(game->_ballpass, 0);
+}
+
+TEST_F(LineMoveTest, PassGatesByTurnKindAndStage) {
+    struct GateCase {
+        const char* name;
+        bool eleven;
+        const char* stage;
+        bool plusturn;
+        bool passes;
+    };
+    // The brick stands where the board would pass 2 lines.
+    const GateCase cases[] = {
+        {"a line-destroy step", false, "8", false, false},
+        {"11-column tutorial stage 2", true, "2", true, false},
+        {"11-column tutorial stage 4", true, "4", true, false},
+        {"11-column stage 3", true, "3", true, true},
+        {"9-column stage 2", false, "2", true, true},
+        {"9-column stage 4", false, "4", true, true},
+    };
+    for (const GateCase& gate : cases) {
+        SCOPED_TRACE(gate.name);
+        Start(gate.eleven);
+        PutBrickAtRow(gate.stage, gate.eleven, gate.eleven ? 8 : 7);
+        RunTurn(gate.stage);
+        const float boardBefore = BoardY();
+        RunTurn(gate.stage, gate.plusturn);
+        EXPECT_EQ(game->_ballpass, gate.passes ? 2 : 0);
+        EXPECT_EQ(game->stage_nextcreateline, gate.passes ? 3 : 1);
+        EXPECT_EQ(game->m_thisturn_useeffect3.size(), gate.passes ? 2u : 0u) << "the pass effects";
+        if (!gate.eleven) {
+            EXPECT_EQ(BoardY(), boardBefore - (gate.passes ? 2.0f : 1.0f) * 78.0f);
+        }
+    }
 }
 
 TEST_F(LineMoveTest, FixedBlocksHoldTheColumnsStandingOnThem) {

@@ -16,6 +16,15 @@ protected:
     prefs::MemoryPreferenceStore store;
 };
 
+// A store whose byte writes fail once `refuse` is set, as a full or locked device store does.
+class RefusingPreferenceStore : public prefs::MemoryPreferenceStore {
+public:
+    bool SetBytes(std::string_view key, const prefs::Bytes& value) override {
+        return !refuse && MemoryPreferenceStore::SetBytes(key, value);
+    }
+    bool refuse = false;
+};
+
 Save_Stage SampleRecord() {
     Save_Stage record;
     record.stagenum = 42;
@@ -94,12 +103,26 @@ TEST_F(SaveDataStageTest, FieldsSitAtTheirFixedOffsets) {
 }
 
 TEST_F(SaveDataStageTest, RecordSizeFollowsTheObjectCount) {
-    Save_Stage record;
+    // An empty board: no object, the trailer right after the header, and every field read back.
+    Save_Stage record = SampleRecord();
+    record.objectlist.clear();
+    const ByteCodec::Bytes empty = *SaveData_Stage::Encode(record);
+    ASSERT_EQ(empty.size(), 75u);
+    EXPECT_EQ(IntAt(empty, 28), 0);
+    EXPECT_EQ(FloatAt(empty, 32), 123.25f);
+    EXPECT_EQ(IntAt(empty, 32 + 39), 35);
+    const SaveData_Stage::DecodeResult decoded = SaveData_Stage::Decode(empty);
+    ASSERT_TRUE(decoded.record.has_value()) << decoded.failure;
+    EXPECT_EQ(*decoded.record, record);
+
+    record = Save_Stage{};
     EXPECT_EQ(SaveData_Stage::Encode(record)->size(), 75u);
     record.objectlist.resize(40, {Save_Stage_Object::kBrick, 1, 0.0f, 0.0f, 5, 0, 0, false, false});
     EXPECT_EQ(SaveData_Stage::Encode(record)->size(), 1275u);
     record.objectlist.resize(SaveData_Stage::kMaxObjects);
     EXPECT_EQ(SaveData_Stage::Encode(record)->size(), 19995u);
+    // 32 + 30n + 43 is 4294967325 here: in 32 bits it would wrap to 29.
+    EXPECT_EQ(SaveData_Stage::RecordSize(143165575), 4294967325u);
 }
 
 TEST_F(SaveDataStageTest, StoreLoadAndClean) {
@@ -137,6 +160,9 @@ TEST_F(SaveDataStageTest, DamagedRecordsReadAsNoneWithAWarning) {
     negativeCount[31] = 0xff;
     ByteCodec::Bytes hugeCount = whole;
     hugeCount[31] = 0x7f;  // 2^31 - 1 objects: the size must not wrap
+    ByteCodec::Bytes wrappingCount = whole;
+    std::size_t countAt = 28;
+    ByteCodec::SetInteger(143165575, wrappingCount, countAt);  // needs 4294967325 bytes, 29 in 32 bits
     struct Case {
         const char* name;
         ByteCodec::Bytes bytes;
@@ -147,6 +173,7 @@ TEST_F(SaveDataStageTest, DamagedRecordsReadAsNoneWithAWarning) {
         {"cut inside an object", ByteCodec::Bytes(whole.begin(), whole.begin() + 70)},
         {"negative count", negativeCount},
         {"count beyond the bytes", hugeCount},
+        {"count whose size wraps in 32 bits", wrappingCount},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -155,6 +182,23 @@ TEST_F(SaveDataStageTest, DamagedRecordsReadAsNoneWithAWarning) {
         EXPECT_FALSE(SaveData_Stage::Load_Stage(SaveData_Stage::Key).has_value());
         EXPECT_TRUE(capture.Contains("SaveDataManager.Load_Stage Exception: "));
     }
+}
+
+TEST(SaveDataStageStore, RefusedWritesAreReportedAndKeepTheOldRecord) {
+    RefusingPreferenceStore store;
+    prefs::SetCurrent(&store);
+    const Save_Stage kept = SampleRecord();
+    ASSERT_TRUE(SaveData_Stage::Save_Stage(SaveData_Stage::Key, &kept));
+    store.refuse = true;
+
+    Save_Stage next = kept;
+    next.stage_score = 2000;
+    logging::Capture capture;
+    EXPECT_FALSE(SaveData_Stage::Save_Stage(SaveData_Stage::Key, &next));
+    EXPECT_TRUE(capture.Contains("SaveDataManager.Save_Stage Exception: the preference store refused \"SaveData_Stage\""));
+    EXPECT_FALSE(SaveData_Stage::Save_Stage_Clean(SaveData_Stage::Key)) << "a clean that did not happen is no success";
+    EXPECT_EQ(*SaveData_Stage::Load_Stage(SaveData_Stage::Key), kept);
+    prefs::SetCurrent(nullptr);
 }
 
 }  // namespace

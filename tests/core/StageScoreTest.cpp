@@ -29,6 +29,17 @@ TEST(StageScoreThresholds, SinglePrecisionTable) {
         {"per truncated before the factor", 9, {9, 27, 23, 3}, {36, 56}},
         // 270 bricks on 30 lines: per = 12195; 12195 * 1.5f = 18292.5 -> 18292; * 0.66f = 12072.72 -> 12072
         {"a full 30-line stage, even", 40, {40, 270, 0, 30}, {12072, 18292}},
+        // A damaged row: base = 5 * 30000 * 30001 = 4500150000 needs more than 32 bits; per = 150005.
+        // 150005 * 1.7f = 255008.5 -> 255008; * 0.66f = 168305.28 -> 168305
+        {"damaged: base beyond 32 bits, odd", 11, {11, 30000, 0, 30000}, {168305, 255008}},
+        // 150005 * 1.5f = 225007.5 -> 225007; * 0.66f = 148504.62 -> 148504
+        {"damaged: base beyond 32 bits, even", 12, {12, 30000, 0, 30000}, {148504, 225007}},
+        // per = 4500150000 and 5 * n * (n + 1) beyond 64 bits: the second threshold stops at the
+        // largest int, and the first is 0.66f of it: 2147483648.0f * 0.66f = 1417339264.
+        {"damaged: per beyond an int", 13, {13, 30000, 0, 1}, {1417339264, 2147483647}},
+        {"damaged: base beyond 64 bits", 15, {15, 2147483647, -2147483647 - 1, 1}, {1417339264, 2147483647}},
+        {"damaged: the first brick count whose base passes 64 bits", 17, {17, 1358187913, 0, 1},
+         {1417339264, 2147483647}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StageScore::ComputeThresholds(c.stage, c.row), c.expected) << c.name;

@@ -41,11 +41,17 @@ TEST(TurnBallCountTest, PassBonusInSinglePrecision) {
         int base;
         int volley;
     };
+    // One row for every pass on each board; a base of 100 shows a multiplier moved by 0.01.
     const Row rows[] = {
         {true, 2, 60, 168},  // 2.8 x 60
-        {false, 4, 60, 251}, // 4.2f x 60 is 251.99998, rounded down
+        {true, 3, 100, 322},  // 3.22 x 100
         {true, 4, 50, 182},  // 3.64 x 50
+        {true, 5, 100, 406},  // 4.06 x 100
+        {true, 6, 100, 448},  // 4.48 x 100
         {true, 7, 10, 49},   // 4.9f x 10 = 48.999996
+        {false, 2, 100, 280}, // 2.8 x 100
+        {false, 3, 100, 350}, // 3.5 x 100
+        {false, 4, 60, 251}, // 4.2f x 60 is 251.99998, rounded down
         {false, 5, 10, 49},
         {false, 6, 50, 50},  // beyond the 9-column range: no bonus
         {true, 8, 50, 50},
