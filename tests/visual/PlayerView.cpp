@@ -411,8 +411,10 @@ void PlayerView::CheckBottomBar(const Game& game, Phase phase, int framesInPhase
     const Drawn* ball = launcherBall != nullptr ? frame.Of(WidgetOf(launcherBall->m_sprite)) : nullptr;
     int badges = 0;
     for (const engine::Ref<engine::Object>& badgeObject : {game.ballCountObj_R, game.ballCountObj_L}) {
+        // The badge's picture is the node's child "bg" (the node carries the panel that fades it).
         const engine::Object* object = badgeObject.Get();
-        const Drawn* badge = object != nullptr ? frame.Of(object->GetComponent<ui::Sprite>()) : nullptr;
+        const engine::Object* picture = object != nullptr ? object->Find("bg") : nullptr;
+        const Drawn* badge = picture != nullptr ? frame.Of(picture->GetComponent<ui::Sprite>()) : nullptr;
         if (badge == nullptr || !badge->Visible(0.5f)) continue;
         ++badges;
         if (!Inside(badge->rect, screen, 0.5f)) {
@@ -575,13 +577,16 @@ void PlayerView::CheckStageStart(const Game& game, PlayRecord& record) {
         Account::Instance()->m_ingame_create9 ? game.blockstartline_11.Get() : game.blockstartline_9.Get();
     if (startLine == nullptr) return;
     const float topY = startLine->WorldPosition().y;
+    // The start rows drop in through the board's top edge: what shows of a piece above the start
+    // line lies inside the board picture, never above it.
+    const render::Rect board = BoardFrame(game);
     for (const engine::Object* container :
          {ObjectOf(game.brickContainer), ObjectOf(game.itemContainer), ObjectOf(game.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
             if (!Shown(piece) || piece->WorldPosition().y <= topY) continue;
             for (const Drawn& drawn : frame.draws) {
-                if (!drawn.FromUnder(piece) || !drawn.Visible(kHidden)) continue;
-                record.findings[Check::StageStart].Add("a piece above the start line is drawn at the stage start: " +
+                if (!drawn.FromUnder(piece) || !drawn.Visible(kHidden) || Inside(drawn.Shown(), board, 3.0f)) continue;
+                record.findings[Check::StageStart].Add("a piece above the start line is drawn outside the board at the stage start: " +
                                                        Where(drawn));
                 break;
             }
