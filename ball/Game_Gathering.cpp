@@ -26,14 +26,10 @@
 
 namespace {
 
-using scene_refs::SetActive;
-using scene_refs::MoveToLocalX;
 using scene_refs::RestartFade;
 
 // A landed ball this close in x to the first one stacks on it at once.
 constexpr float kStackDistance = 0.04f;
-// The label on the left shows from this local x on (the launcher stands right of it).
-constexpr float kLabelSideX = 250.0f;
 constexpr float kArrivedDistance = 0.001f;
 
 void SetLocalZ(engine::Object& object, float z) {
@@ -67,13 +63,6 @@ float BoardX(const engine::Object& ball) {
     return ball.LocalPosition().x + (parent != nullptr ? parent->LocalPosition().x : 0.0f);
 }
 
-void PlaceBallCountLabels(Game& game, float localX) {
-    SetActive(game.ballCountObj_L, localX >= kLabelSideX);
-    SetActive(game.ballCountObj_R, localX < kLabelSideX);
-    MoveToLocalX(game.ballCountObj_R, localX);
-    MoveToLocalX(game.ballCountObj_L, localX);
-}
-
 }  // namespace
 
 void Game::OnBallTouchGround(Ball* ball) {
@@ -87,7 +76,7 @@ void Game::OnBallTouchGround(Ball* ball) {
         ShowArrivedCount(*this);
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
-        PlaceBallCountLabels(*this, BoardX(object));
+        PlaceBadgesAt(BoardX(object));
         object.SetLocalRotation(0.0f);
         SetLocalZ(object, downballcount);
         const engine::Object* line = m_Item_Ball_Get_Line.Get();
@@ -128,7 +117,7 @@ void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
         // Its badge shows again beside it, as a first landing's does: the volley faded it out.
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
-        PlaceBallCountLabels(*this, BoardX(object));
+        PlaceBadgesAt(BoardX(object));
         const engine::Object* container = ballContainer.Get();
         const engine::Object* line = m_Item_Ball_Get_Line.Get();
         for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
@@ -242,6 +231,6 @@ engine::Routine Game::MoveToFirstFallenBall() {
     if (Ball* first = firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
     if (figure != nullptr) {
         figure->Move(newPosition);
-        if (blockcount > 0) PlaceBallCountLabels(*this, figure->GetObject()->LocalPosition().x);
+        if (blockcount > 0) PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
     }
 }

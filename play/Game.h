@@ -669,6 +669,9 @@ private:
     bool StageHasBricksToBreak() const;
     void PutLauncherBack();
     void PlaceBadgesAtLauncher();
+    // Both ball-count badges at board x `x`, the one on the side that fits shown with its count.
+    void PlaceBadgesAt(float x);
+    static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
     void ApplyPassBonus(bool elevenColumns);
     void StartPlayerTurn();

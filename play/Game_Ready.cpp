@@ -206,8 +206,12 @@ void Game::PutLauncherBack() {
 void Game::PlaceBadgesAtLauncher() {
     const Character* figure = character.Get();
     if (figure == nullptr) return;
-    const float x = figure->GetObject()->LocalPosition().x;
-    const bool rightSide = x < 250.0f;
+    PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
+}
+
+void Game::PlaceBadgesAt(float x) {
+    // Right of the launcher, unless it stands so far right that the badge would leave the screen.
+    const bool rightSide = x < kBadgeSideSwitchX;
     SetShown(ballCountText_R, rightSide);
     SetShown(ballCountText_L, !rightSide);
     // The whole badge goes with its count, so that no empty badge stays beside the launcher.

@@ -410,13 +410,19 @@ void PlayerView::CheckBottomBar(const Game& game, Phase phase, int framesInPhase
     const Ball* launcherBall = game.dummyBall.Get();
     const Drawn* ball = launcherBall != nullptr ? frame.Of(WidgetOf(launcherBall->m_sprite)) : nullptr;
     int badges = 0;
-    for (const engine::Ref<engine::Object>& badgeObject : {game.ballCountObj_R, game.ballCountObj_L}) {
+    const std::pair<const engine::Ref<engine::Object>*, const engine::Ref<ui::Label>*> badgeParts[] = {
+        {&game.ballCountObj_R, &game.ballCountText_R}, {&game.ballCountObj_L, &game.ballCountText_L}};
+    for (const auto& [badgeObject, badgeCount] : badgeParts) {
         // The badge's picture is the node's child "bg" (the node carries the panel that fades it).
-        const engine::Object* object = badgeObject.Get();
+        const engine::Object* object = badgeObject->Get();
         const engine::Object* picture = object != nullptr ? object->Find("bg") : nullptr;
         const Drawn* badge = picture != nullptr ? frame.Of(picture->GetComponent<ui::Sprite>()) : nullptr;
         if (badge == nullptr || !badge->Visible(0.5f)) continue;
         ++badges;
+        const Drawn* count = frame.Of(badgeCount->Get());
+        if (count == nullptr || !count->Visible(0.5f)) {
+            findings.Add("the ball-count badge is shown without its count" + turnText + ": " + Where(*badge));
+        }
         if (!Inside(badge->rect, screen, 0.5f)) {
             findings.Add("the ball-count badge is cut by the screen's edge" + turnText + ": " + Where(*badge));
         }
