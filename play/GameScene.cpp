@@ -224,12 +224,12 @@ Object* Wall(Object* walls, const char* name, Vec3 position, float width, float 
     return wall;
 }
 
-// A board picture shows its pieces only inside itself: the start rows wait above the board before
-// they drop in, and nothing of them may show there. Its panel is drawn first, below the rest of the
-// game panel (launcher, balls, guide, effects).
-void ClipToBoardPicture(Object* cover) {
-    auto* panel = cover->AddComponent<ui::Panel>();
-    panel->SetDepth(-1);
+// What `node` holds shows only inside the board picture: the start rows wait above the board before
+// they drop in, and a line blast's beam ends at the board's edges. `depth` orders its panel among
+// the game panel's others (the board pictures below the launcher, balls and guide; effects above).
+void ClipToBoardPicture(Object* node, int depth) {
+    auto* panel = node->AddComponent<ui::Panel>();
+    panel->SetDepth(depth);
     panel->SetClipping(ui::Clipping::SoftClip);
     panel->SetClipRegion({0.0f, kBoardPictureBottom + kBoardPictureHeight / 2.0f, 716.0f, kBoardPictureHeight});
 }
@@ -277,7 +277,7 @@ void BuildBoard(Object* center) {
     brickCover->SetPivot({0.5f, kBoardPicturePivotY});
     brickCover->SetDepth(-20);
     AddTween<ui::TweenAlpha>(brickCover->GetObject());
-    ClipToBoardPicture(brickCover->GetObject());
+    ClipToBoardPicture(brickCover->GetObject(), -1);
     Object* brickBoard = Node(brickCover->GetObject(), "BrickBoard", {kContainerX, 0});
     // The piece containers stand at the 9-column height; the scene start lowers them for 11 columns.
     Node(brickBoard, "BrickContainer", {0, kContainerY9});
@@ -287,7 +287,7 @@ void BuildBoard(Object* center) {
     wallCover->SetPivot({0.5f, kBoardPicturePivotY});
     wallCover->SetDepth(-19);
     AddTween<ui::TweenAlpha>(wallCover->GetObject());
-    ClipToBoardPicture(wallCover->GetObject());
+    ClipToBoardPicture(wallCover->GetObject(), -1);
     Node(wallCover->GetObject(), "WallContainer", {kContainerX, kContainerY9});
 
     Object* walls = Node(boardNode, "Wall");
@@ -360,7 +360,8 @@ void BuildGamePanel(Object* root) {
     warning->SetActive(false);
 
     Node(center, "Panel_airplane", {0, board_layout::kLauncherY});
-    Node(center, "Panel_temp");
+    // The blasts' and the brick pass's effects, over the pieces and inside the board.
+    ClipToBoardPicture(Node(center, "Panel_temp"), 1);
 }
 
 }  // namespace
