@@ -17,27 +17,11 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Tween.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
+
+using scene_refs::PlayTween;
 
 namespace {
-
-void FadeOut(const engine::Ref<ui::TweenAlpha>& fade) {
-    ui::TweenAlpha* tween = fade.Get();
-    if (tween == nullptr) return;
-    tween->from = 1.0f;
-    tween->to = 0.0f;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-
-template <typename TweenT, typename ValueT>
-void PlayTween(const engine::Ref<TweenT>& reference, ValueT from, ValueT to) {
-    TweenT* tween = reference.Get();
-    if (tween == nullptr) return;
-    tween->from = from;
-    tween->to = to;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
 
 void SetColliders(Game& game, bool enabled) {
     if (ui::Collider* reset = game.ballresetBtn.Get()) reset->SetEnabled(enabled);
@@ -82,8 +66,8 @@ void Game::ProcessFire_1() {
     lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
     if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
     StartRoutine(ProcessFire2());
-    FadeOut(changeairplane_tweenalpha_R);
-    FadeOut(changeairplane_tweenalpha_L);
+    PlayTween(changeairplane_tweenalpha_R, 1.0f, 0.0f);
+    PlayTween(changeairplane_tweenalpha_L, 1.0f, 0.0f);
     RefreshWarning(false, false, false, true);
     if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(true);
     CalCulateFireBallCount();

@@ -16,6 +16,7 @@
 namespace {
 
 using scene_refs::IsShown;
+using scene_refs::PlayTween;
 using scene_refs::SetActive;
 
 constexpr int kStageMode = 0;
@@ -23,16 +24,6 @@ constexpr int kStageMode = 0;
 constexpr int kFirstLineDestroyStage = 81;
 
 const engine::Vec3 kFolded(1.0f, 0.0f, 1.0f);
-
-template <typename TweenT, typename ValueT>
-void PlayTween(const engine::Ref<TweenT>& reference, ValueT from, ValueT to) {
-    TweenT* tween = reference.Get();
-    if (tween == nullptr) return;
-    tween->from = from;
-    tween->to = to;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
 
 void SetButtonShown(const engine::Ref<ui::Collider>& button, bool shown) {
     if (ui::Collider* collider = button.Get()) collider->GetObject()->SetActive(shown);

@@ -24,14 +24,18 @@ inline void MoveToLocalX(const engine::Ref<engine::Object>& object, float x) {
     }
 }
 
-// Fades in from transparent, from the start of the tween.
-inline void RestartFade(const engine::Ref<ui::TweenAlpha>& fade) {
-    ui::TweenAlpha* tween = fade.Get();
+// Plays the tween from its start, from `from` to `to`.
+template <typename TweenT, typename ValueT>
+void PlayTween(const engine::Ref<TweenT>& reference, ValueT from, ValueT to) {
+    TweenT* tween = reference.Get();
     if (tween == nullptr) return;
-    tween->from = 0.0f;
-    tween->to = 1.0f;
+    tween->from = from;
+    tween->to = to;
     tween->ResetToBeginning();
     tween->PlayForward();
 }
+
+// Fades in from transparent, from the start of the tween.
+inline void RestartFade(const engine::Ref<ui::TweenAlpha>& fade) { PlayTween(fade, 0.0f, 1.0f); }
 
 }  // namespace scene_refs
