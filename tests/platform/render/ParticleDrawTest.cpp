@@ -27,15 +27,8 @@ constexpr engine::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 // On the 720 x 1280 screen the UI camera shows 2 world units over 1280 pixels.
 constexpr float kPixelsPerWorldUnit = 640.0f;
 
-class ParticleDrawTest : public ::testing::Test {
+class ParticleDrawTest : public testing::SceneFixture {
 protected:
-    void SetUp() override {
-        canvas = Canvas::OpenOffscreen();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(canvas->UseCatalogue(SharedCatalogue()));
-        renderer = std::make_unique<SceneRenderer>(*canvas, SharedCatalogue());
-        renderer->SetBackground(engine::Color::Black());
-    }
 
     static engine::Object* PanelObject(engine::Object* parent, int depth) {
         engine::Object* object = engine::CreateObject("Panel", parent);
@@ -68,16 +61,6 @@ protected:
         system->Play();
         system->Simulate(0.0f);
     }
-    Argb Drawn(int x, int y) {
-        renderer->DrawFrame();
-        const auto page = canvas->Capture();
-        EXPECT_TRUE(page.has_value());
-        return page ? PixelAt(*page, x, y) : Argb{};
-    }
-
-    engine::testing::TestEngine world;
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 void ExpectNear(const Argb& pixel, int r, int g, int b, int tolerance = 8) {

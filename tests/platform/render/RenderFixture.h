@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/testing/TestEngine.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
 
 namespace render::testing {
@@ -45,6 +47,29 @@ protected:
     }
 
     std::unique_ptr<Canvas> canvas;
+};
+
+// The scene of a test engine drawn through the renderer on an offscreen canvas, over black.
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvas = Canvas::OpenOffscreen();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_TRUE(canvas->UseCatalogue(SharedCatalogue()));
+        renderer = std::make_unique<SceneRenderer>(*canvas, SharedCatalogue());
+        renderer->SetBackground(engine::Color::Black());
+    }
+    // One frame drawn; the pixel at (x, y).
+    Argb Drawn(int x, int y) {
+        renderer->DrawFrame();
+        const auto page = canvas->Capture();
+        EXPECT_TRUE(page.has_value());
+        return page ? PixelAt(*page, x, y) : Argb{};
+    }
+
+    engine::testing::TestEngine world;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<SceneRenderer> renderer;
 };
 
 }  // namespace render::testing

@@ -28,15 +28,8 @@ constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public testing::SceneFixture {
 protected:
-    void SetUp() override {
-        canvas = Canvas::OpenOffscreen();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(canvas->UseCatalogue(SharedCatalogue()));
-        renderer = std::make_unique<SceneRenderer>(*canvas, SharedCatalogue());
-        renderer->SetBackground(engine::Color::Black());
-    }
 
     // A UI root: children are placed in design pixels from the screen's centre, y up.
     engine::Object* Root() {
@@ -61,20 +54,10 @@ protected:
         panel->SetAlpha(alpha);
         return object;
     }
-    Argb Drawn(int x, int y) {
-        renderer->DrawFrame();
-        const auto page = canvas->Capture();
-        EXPECT_TRUE(page.has_value());
-        return page ? PixelAt(*page, x, y) : Argb{};
-    }
     PixelPage Frame() {
         renderer->DrawFrame();
         return canvas->Capture().value_or(PixelPage{});
     }
-
-    engine::testing::TestEngine world;
-    std::unique_ptr<Canvas> canvas;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 void ExpectNear(const Argb& pixel, int r, int g, int b, int tolerance = 6) {
