@@ -1,5 +1,8 @@
 #include "core/SnapshotJsonReader.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/text/Utf8.h"
 
 namespace {
@@ -24,6 +27,45 @@ void AppendUtf8(std::string& out, unsigned codePoint) {
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+}
+
+// Whether a well-formed JSON number is too large for a double. Such a number has never read as a
+// number of the wrong type: it makes the text unreadable. Tiny ones read as zero, so they do not.
+bool Overflows(std::string_view number) {
+    double ignored = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), ignored).ec != std::errc::result_out_of_range) {
+        return false;
+    }
+    // Out of range either way: the decimal order of the first nonzero digit tells which way.
+    std::size_t at = number.starts_with('-') ? 1 : 0;
+    long long order = 0;
+    bool seenDigit = false;
+    for (; at < number.size() && IsDigit(number[at]); ++at) {
+        if (seenDigit || number[at] != '0') {
+            seenDigit = true;
+            ++order;
+        }
+    }
+    if (at < number.size() && number[at] == '.') {
+        for (++at; at < number.size() && IsDigit(number[at]); ++at) {
+            if (seenDigit) continue;
+            if (number[at] != '0') {
+                seenDigit = true;
+            } else {
+                --order;
+            }
+        }
+    }
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        ++at;
+        const bool negativeExponent = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+        constexpr long long kFarEnough = 1'000'000'000;
+        long long exponent = 0;
+        for (; at < number.size(); ++at) exponent = std::min(kFarEnough, exponent * 10 + (number[at] - '0'));
+        order += negativeExponent ? -exponent : exponent;
+    }
+    return order > 0;
 }
 
 }  // namespace
@@ -149,6 +191,7 @@ bool SnapshotJsonReader::Literal(std::string_view word) {
 }
 
 void SnapshotJsonReader::ScanNumber(bool& isInt, bool& fitsInt, int& value) {
+    const std::size_t start = at;
     isInt = true;
     const bool negative = text[at] == '-';
     if (negative) ++at;
@@ -186,7 +229,11 @@ void SnapshotJsonReader::ScanNumber(bool& isInt, bool& fitsInt, int& value) {
         while (at < text.size() && IsDigit(text[at])) ++at;
     }
     fitsInt = isInt && magnitude <= (negative ? kLimit : kLimit - 1);
-    if (fitsInt) value = static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+    if (fitsInt) {
+        value = static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+    } else if (Overflows(text.substr(start, at - start))) {
+        Break();
+    }
 }
 
 bool SnapshotJsonReader::Hex4(unsigned& codePoint) {

@@ -224,6 +224,10 @@ TEST(SaveDataCloudEquivalence, DamagedSnapshotsReadAsBefore) {
         R"({"level":2147483647,"starcounts":-2147483648})", R"({"level":2147483648})", R"({"level":-2147483649})",
         R"({"level":9223372036854775807})", R"({"level":9223372036854775808})", R"({"level":18446744073709551616})",
         R"({"level":-9223372036854775809})", R"({"level":123456789012345678901234567890})",
+        // Numbers too large for a double make the text unreadable; tiny ones do not.
+        R"({"level":1e400})", R"({"x":-1e400})", R"({"x":1.5E+308})", R"({"x":1e-400})", R"({"x":0e99999999999})",
+        "{\"x\":" + std::string(400, '7') + "}", "{\"x\":0." + std::string(400, '0') + "1e+10}",
+        "{\"x\":0." + std::string(400, '0') + "1e+800}",
         // Repeated keys: the last counts.
         R"({"level":"x","level":5})", R"({"level":5,"level":"x"})", R"({"purchasingList":[1,"x"],"purchasingList":[2]})",
         R"({"mapstars":[{"stagename":"x","stagename":4}]})", R"({"mapstars":[{"stagename":4,"stagename":"x"}]})",
