@@ -15,6 +15,8 @@ namespace {
 // The keys of a star's object.
 constexpr std::string_view kStagename = "stagename";
 constexpr std::string_view kClearstar = "clearstar";
+constexpr std::string_view kStarStart = R"({"stagename":)";
+constexpr std::string_view kStarMiddle = R"(,"clearstar":)";
 
 // ---- Writing each kind ----
 
@@ -85,6 +87,14 @@ bool ReadValue(Reader& in, std::vector<int>& value) {
     return typed;
 }
 bool ReadStar(Reader& in, StageStar& star) {
+    // The shape the game writes, read without looking at the keys one by one.
+    const Reader::Position start = in.Here();
+    if (in.TakeExact(kStarStart) && in.ReadInt(star.stagename) && in.TakeExact(kStarMiddle) &&
+        in.ReadInt(star.clearstar) && in.TakeExact("}")) {
+        return true;
+    }
+    in.Return(start);
+    star = StageStar{};
     if (in.Next() != Reader::Kind::Object) {
         in.Skip();
         return false;

@@ -81,99 +81,19 @@ bool SnapshotJsonReader::Finish() {
     return !broken && (at == text.size() || text[at] == '\0');
 }
 
-void SnapshotJsonReader::SkipSpace() {
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++at;
-    }
-}
-
-SnapshotJsonReader::Kind SnapshotJsonReader::Next() {
-    SkipSpace();
-    if (broken || at >= text.size()) return Kind::Invalid;
-    switch (text[at]) {
-        case '{': return Kind::Object;
-        case '[': return Kind::Array;
-        case '"': return Kind::Text;
-        case 't': return Kind::True;
-        case 'f': return Kind::False;
-        case 'n': return Kind::Null;
-        case '-': return Kind::Number;
-        default: return IsDigit(text[at]) ? Kind::Number : Kind::Invalid;
-    }
-}
-
-void SnapshotJsonReader::EnterObject() {
-    ++at;
-    firstInContainer = true;
-}
-
-void SnapshotJsonReader::EnterArray() {
-    ++at;
-    firstInContainer = true;
-}
-
-bool SnapshotJsonReader::NextMember(std::string_view& key) {
-    SkipSpace();
-    if (broken || at >= text.size()) {
+bool SnapshotJsonReader::EscapedKey(std::string_view& key) {
+    if (broken || at >= text.size() || text[at] != '"') {
         Break();
         return false;
     }
-    const bool first = firstInContainer;
-    firstInContainer = false;
-    if (text[at] == '}') {
-        ++at;
-        return false;
-    }
-    if (!first) {
-        if (text[at] != ',') {
-            Break();
-            return false;
-        }
-        ++at;
-        SkipSpace();
-    }
-    if (at >= text.size() || text[at] != '"') {
-        Break();
-        return false;
-    }
-    // Keys as the game writes them have no escapes: they are read where they stand.
-    std::size_t end = at + 1;
-    while (end < text.size() && text[end] != '"' && text[end] != '\\' && static_cast<unsigned char>(text[end]) >= 0x20) {
-        ++end;
-    }
-    if (end < text.size() && text[end] == '"') {
-        key = text.substr(at + 1, end - at - 1);
-        at = end + 1;
-    } else {
-        DecodeText(scratch, false);
-        key = scratch;
-    }
+    DecodeText(scratch, false);
+    key = scratch;
+    return AfterKey();
+}
+
+bool SnapshotJsonReader::AfterKey() {
     SkipSpace();
     if (broken || at >= text.size() || text[at] != ':') {
-        Break();
-        return false;
-    }
-    ++at;
-    return true;
-}
-
-bool SnapshotJsonReader::NextItem() {
-    SkipSpace();
-    if (broken || at >= text.size()) {
-        Break();
-        return false;
-    }
-    const bool first = firstInContainer;
-    firstInContainer = false;
-    if (text[at] == ']') {
-        ++at;
-        return false;
-    }
-    // After a comma an item must follow: "[1,]" breaks when that item is read.
-    if (first) return true;
-    if (text[at] != ',') {
         Break();
         return false;
     }
@@ -337,7 +257,7 @@ void SnapshotJsonReader::DecodeText(std::string& out, bool repair) {
     if (repair && !ascii) text::RepairUtf8InPlace(out);
 }
 
-bool SnapshotJsonReader::ReadInt(int& value) {
+bool SnapshotJsonReader::ReadAnyInt(int& value) {
     if (Next() != Kind::Number) {
         Skip();
         return false;
