@@ -110,9 +110,9 @@ bool SnapshotJsonReader::Literal(std::string_view word) {
     return true;
 }
 
-void SnapshotJsonReader::ScanNumber(bool& isInt, bool& fitsInt, int& value) {
+SnapshotJsonReader::ScannedNumber SnapshotJsonReader::ScanNumber() {
     const std::size_t start = at;
-    isInt = true;
+    bool isInt = true;
     const bool negative = text[at] == '-';
     if (negative) ++at;
     // The magnitude stops growing past int's range; only whether it fits matters then.
@@ -127,14 +127,14 @@ void SnapshotJsonReader::ScanNumber(bool& isInt, bool& fitsInt, int& value) {
         }
     } else {
         Break();
-        return;
+        return {};
     }
     if (at < text.size() && text[at] == '.') {
         isInt = false;
         ++at;
         if (at >= text.size() || !IsDigit(text[at])) {
             Break();
-            return;
+            return {};
         }
         while (at < text.size() && IsDigit(text[at])) ++at;
     }
@@ -144,16 +144,15 @@ void SnapshotJsonReader::ScanNumber(bool& isInt, bool& fitsInt, int& value) {
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
         if (at >= text.size() || !IsDigit(text[at])) {
             Break();
-            return;
+            return {};
         }
         while (at < text.size() && IsDigit(text[at])) ++at;
     }
-    fitsInt = isInt && magnitude <= (negative ? kLimit : kLimit - 1);
-    if (fitsInt) {
-        value = static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
-    } else if (Overflows(text.substr(start, at - start))) {
-        Break();
+    if (isInt && magnitude <= (negative ? kLimit : kLimit - 1)) {
+        return {true, static_cast<int>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude))};
     }
+    if (Overflows(text.substr(start, at - start))) Break();
+    return {};
 }
 
 bool SnapshotJsonReader::Hex4(unsigned& codePoint) {
@@ -262,10 +261,10 @@ bool SnapshotJsonReader::ReadAnyInt(int& value) {
         Skip();
         return false;
     }
-    bool isInt = false;
-    bool fitsInt = false;
-    ScanNumber(isInt, fitsInt, value);
-    return !broken && fitsInt;
+    const ScannedNumber number = ScanNumber();
+    if (broken || !number.fitsInt) return false;
+    value = number.value;
+    return true;
 }
 
 bool SnapshotJsonReader::ReadBool(bool& value) {
@@ -290,12 +289,9 @@ bool SnapshotJsonReader::ReadText(std::string& value) {
 bool SnapshotJsonReader::TakeNull() { return Next() == Kind::Null && Literal("null"); }
 
 void SnapshotJsonReader::SkipScalar(Kind kind) {
-    bool isInt = false;
-    bool fitsInt = false;
-    int ignored = 0;
     switch (kind) {
         case Kind::Text: DecodeText(scratch, false); return;
-        case Kind::Number: ScanNumber(isInt, fitsInt, ignored); return;
+        case Kind::Number: ScanNumber(); return;
         case Kind::True: Literal("true"); return;
         case Kind::False: Literal("false"); return;
         case Kind::Null: Literal("null"); return;

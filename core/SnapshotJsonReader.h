@@ -145,7 +145,12 @@ private:
     bool AfterKey();
     bool ReadAnyInt(int& value);
     bool Literal(std::string_view word);
-    void ScanNumber(bool& isInt, bool& fitsInt, int& value);
+    // A number read by the JSON rules; it fits when it is an integer in int's range.
+    struct ScannedNumber {
+        bool fitsInt = false;
+        int value = 0;
+    };
+    ScannedNumber ScanNumber();
     void DecodeText(std::string& out, bool repair);
     void DecodeEscape(std::string& out);
     bool Hex4(unsigned& codePoint);

@@ -46,7 +46,13 @@ public:
         Room(kLongestInt + 1);
         char* out = text.data() + used;
         if (afterValue) *out++ = ',';
-        used = static_cast<std::size_t>(std::to_chars(out, out + kLongestInt, value).ptr - text.data());
+        // Star counts and flags are one digit: spared the general conversion.
+        if (value >= 0 && value <= 9) {
+            *out++ = static_cast<char>('0' + value);
+        } else {
+            out = std::to_chars(out, out + kLongestInt, value).ptr;
+        }
+        used = static_cast<std::size_t>(out - text.data());
         afterValue = true;
     }
     void Bool(bool value) {
