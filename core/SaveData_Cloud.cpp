@@ -5,9 +5,9 @@
 #include "core/Account.h"
 #include "core/CloudSave.h"
 #include "core/ProfileFieldAccess.h"
+#include "core/SaveDataUtility.h"
 #include "core/SnapshotJsonReader.h"
 #include "core/SnapshotJsonWriter.h"
-#include "core/SaveDataUtility.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -15,8 +15,11 @@ namespace {
 // The keys of a star's object.
 constexpr std::string_view kStagename = "stagename";
 constexpr std::string_view kClearstar = "clearstar";
+// A star as the writer below writes it, for the reader's fast path.
 constexpr std::string_view kStarStart = R"({"stagename":)";
 constexpr std::string_view kStarMiddle = R"(,"clearstar":)";
+static_assert(kStarStart.substr(2, kStagename.size()) == kStagename &&
+              kStarMiddle.substr(2, kClearstar.size()) == kClearstar);
 
 // ---- Writing each kind ----
 
