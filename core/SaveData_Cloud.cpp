@@ -1,125 +1,210 @@
 #include "core/SaveData_Cloud.h"
 
 #include <array>
-#include <limits>
-#include <nlohmann/json.hpp>
 
 #include "core/Account.h"
 #include "core/CloudSave.h"
 #include "core/ProfileFieldAccess.h"
 #include "core/SaveDataUtility.h"
+#include "core/SnapshotJsonReader.h"
+#include "core/SnapshotJsonWriter.h"
 #include "platform/log/Log.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The keys of a star's object.
+constexpr std::string_view kStagename = "stagename";
+constexpr std::string_view kClearstar = "clearstar";
+// A star as the writer below writes it, for the reader's fast path.
+constexpr std::string_view kStarStart = R"({"stagename":)";
+constexpr std::string_view kStarMiddle = R"(,"clearstar":)";
+static_assert(kStarStart.substr(2, kStagename.size()) == kStagename &&
+              kStarMiddle.substr(2, kClearstar.size()) == kClearstar);
 
-// ---- JSON of each kind ----
+// ---- Writing each kind ----
 
-Json ToJsonValue(bool value) { return value; }
-Json ToJsonValue(int value) { return value; }
-Json ToJsonValue(const std::string& value) { return value; }
-Json ToJsonValue(const std::vector<int>& value) { return value; }
-Json ToJsonValue(const std::optional<std::vector<StageStar>>& value) {
-    if (!value) return nullptr;
-    Json list = Json::array();
-    for (const StageStar& star : *value) list.push_back(Json{{"stagename", star.stagename}, {"clearstar", star.clearstar}});
-    return list;
+void WriteValue(SnapshotJsonWriter& json, bool value) { json.Bool(value); }
+void WriteValue(SnapshotJsonWriter& json, int value) { json.Int(value); }
+void WriteValue(SnapshotJsonWriter& json, const std::string& value) { json.Text(value); }
+void WriteValue(SnapshotJsonWriter& json, const std::vector<int>& value) {
+    json.BeginArray();
+    for (const int code : value) json.Int(code);
+    json.EndArray();
 }
-
-bool ReadInt(const Json& json, int& value) {
-    if (!json.is_number_integer()) return false;
-    // Unsigned numbers of 2^63 and above would wrap to negative ones as signed 64-bit values.
-    if (json.is_number_unsigned() &&
-        json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-        return false;
+void WriteValue(SnapshotJsonWriter& json, const std::optional<std::vector<StageStar>>& value) {
+    if (!value) {
+        json.Null();
+        return;
     }
-    const auto wide = json.get<std::int64_t>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
-    value = static_cast<int>(wide);
-    return true;
+    json.BeginArray();
+    for (const StageStar& star : *value) {
+        json.BeginObject();
+        json.Key(kStagename);
+        json.Int(star.stagename);
+        json.Key(kClearstar);
+        json.Int(star.clearstar);
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
-bool FromJsonValue(const Json& json, bool& value) {
-    if (!json.is_boolean()) return false;
-    value = json.get<bool>();
-    return true;
+// A full profile's text is mostly its stars; reserving for them spares the string's regrowth.
+std::size_t ExpectedSize(const SaveData_Cloud& snapshot) {
+    constexpr std::size_t kFieldsWithoutStars = 8192;
+    constexpr std::size_t kPerStar = 40;
+    return kFieldsWithoutStars + (snapshot.mapstars ? snapshot.mapstars->size() * kPerStar : 0);
 }
-bool FromJsonValue(const Json& json, int& value) { return ReadInt(json, value); }
-bool FromJsonValue(const Json& json, std::string& value) {
-    if (json.is_null()) {
+
+// ---- Reading each kind ----
+// Each returns whether the value has the field's type. A value of another type is skipped whole, so
+// that the rest of the text is still checked: a text that is not JSON is refused as such first.
+
+using Reader = SnapshotJsonReader;
+
+bool ReadValue(Reader& in, bool& value) { return in.ReadBool(value); }
+bool ReadValue(Reader& in, int& value) { return in.ReadInt(value); }
+bool ReadValue(Reader& in, std::string& value) {
+    if (in.TakeNull()) {
         value.clear();
         return true;
     }
-    if (!json.is_string()) return false;
-    value = json.get<std::string>();
-    return true;
+    return in.ReadText(value);
 }
-bool FromJsonValue(const Json& json, std::vector<int>& value) {
+bool ReadValue(Reader& in, std::vector<int>& value) {
     value.clear();
-    if (json.is_null()) return true;
-    if (!json.is_array()) return false;
-    for (const Json& item : json) {
-        int code = 0;
-        if (!ReadInt(item, code)) return false;
-        value.push_back(code);
+    if (in.TakeNull()) return true;
+    if (in.Next() != Reader::Kind::Array) {
+        in.Skip();
+        return false;
     }
-    return true;
+    in.EnterArray();
+    bool typed = true;
+    while (in.NextItem()) {
+        int code = 0;
+        if (in.ReadInt(code)) {
+            value.push_back(code);
+        } else {
+            typed = false;
+        }
+    }
+    return typed;
 }
-bool FromJsonValue(const Json& json, std::optional<std::vector<StageStar>>& value) {
+bool ReadStar(Reader& in, StageStar& star) {
+    // The shape the game writes, read without looking at the keys one by one.
+    const Reader::Position start = in.Here();
+    if (in.TakeExact(kStarStart) && in.ReadInt(star.stagename) && in.TakeExact(kStarMiddle) &&
+        in.ReadInt(star.clearstar) && in.TakeExact("}")) {
+        return true;
+    }
+    in.Return(start);
+    star = StageStar{};
+    if (in.Next() != Reader::Kind::Object) {
+        in.Skip();
+        return false;
+    }
+    in.EnterObject();
+    // As in any JSON object, the last of repeated keys is the one that counts.
+    bool stagenameTyped = true;
+    bool clearstarTyped = true;
+    std::string_view key;
+    while (in.NextMember(key)) {
+        if (key == kStagename) {
+            stagenameTyped = in.ReadInt(star.stagename);
+        } else if (key == kClearstar) {
+            clearstarTyped = in.ReadInt(star.clearstar);
+        } else {
+            in.Skip();
+        }
+    }
+    return stagenameTyped && clearstarTyped;
+}
+bool ReadValue(Reader& in, std::optional<std::vector<StageStar>>& value) {
     value.emplace();
-    if (json.is_null()) return true;
-    if (!json.is_array()) return false;
-    for (const Json& item : json) {
-        if (!item.is_object()) return false;
+    if (in.TakeNull()) return true;
+    if (in.Next() != Reader::Kind::Array) {
+        in.Skip();
+        return false;
+    }
+    in.EnterArray();
+    bool typed = true;
+    while (in.NextItem()) {
         StageStar star;
-        const auto stagename = item.find("stagename");
-        const auto clearstar = item.find("clearstar");
-        if (stagename != item.end() && !ReadInt(*stagename, star.stagename)) return false;
-        if (clearstar != item.end() && !ReadInt(*clearstar, star.clearstar)) return false;
+        typed = ReadStar(in, star) && typed;
         value->push_back(star);
     }
-    return true;
+    return typed;
+}
+
+// One entry per snapshot key, in key order, generated from the field table.
+struct CloudKey {
+    std::string_view name;
+    bool (*read)(Reader&, SaveData_Cloud&);
+};
+template <typename CloudRow>
+bool ReadField(Reader& in, SaveData_Cloud& snapshot) {
+    return ReadValue(in, CloudRow::In(snapshot));
+}
+#define QELVO_CLOUD_KEY(field, ...) CloudKey{profile_rows::field##_CloudRow::name, &ReadField<profile_rows::field##_CloudRow>},
+constexpr CloudKey cloudKeys[] = {QELVO_PROFILE_CLOUD_FIELDS(QELVO_CLOUD_KEY, QELVO_CLOUD_KEY)};
+#undef QELVO_CLOUD_KEY
+constexpr std::size_t kKeyCount = std::size(cloudKeys);
+
+// The key's index, or kKeyCount for a key the snapshot does not have. Snapshots come in key order,
+// so the key after the last one is tried first.
+std::size_t FindKey(std::string_view key, std::size_t expected) {
+    if (expected < kKeyCount && cloudKeys[expected].name == key) return expected;
+    for (std::size_t index = 0; index < kKeyCount; ++index) {
+        if (cloudKeys[index].name == key) return index;
+    }
+    return kKeyCount;
 }
 
 }  // namespace
 
 std::string SaveData_Cloud::ToJson() const {
-    Json object = Json::object();
+    SnapshotJsonWriter json(ExpectedSize(*this));
+    json.BeginObject();
     profile_rows::ForEachCloudRow([&](auto row) {
         using CloudRow = decltype(row);
-        object[std::string(CloudRow::name)] = ToJsonValue(CloudRow::In(*this));
+        json.Key(CloudRow::name);
+        WriteValue(json, CloudRow::In(*this));
         return true;
     });
-    // Texts are repaired where they enter the game; should one slip through, its bad bytes are
-    // written as U+FFFD rather than ending the program.
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    json.EndObject();
+    return std::move(json).Finish();
 }
 
 std::optional<SaveData_Cloud> SaveData_Cloud::FromJson(std::string_view text) {
-    // A damaged byte inside a text costs that character, not the whole snapshot.
-    const std::string repaired = text::RepairUtf8(text);
-    Json object = Json::parse(repaired, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
-        logging::Warning("SaveData_Cloud: the snapshot is not a JSON object");
-        return std::nullopt;
-    }
+    Reader in(text);
     SaveData_Cloud snapshot;
     // A null or missing list reads as an empty one.
     snapshot.mapstars.emplace();
-    std::string_view badKey;
-    profile_rows::ForEachCloudRow([&](auto row) {
-        using CloudRow = decltype(row);
-        const auto found = object.find(std::string(CloudRow::name));
-        if (found == object.end()) return true;
-        if (FromJsonValue(*found, CloudRow::In(snapshot))) return true;
-        badKey = CloudRow::name;
-        return false;
-    });
-    if (!badKey.empty()) {
-        logging::Warning("SaveData_Cloud: the snapshot's key \"{0}\" has the wrong type", badKey);
+    // Whether each key's value (its last, when a key repeats) has the wrong type.
+    std::array<bool, kKeyCount> wrongType{};
+    const bool isObject = in.Next() == Reader::Kind::Object;
+    if (isObject) {
+        in.EnterObject();
+        std::string_view key;
+        std::size_t expected = 0;
+        while (in.NextMember(key)) {
+            const std::size_t index = FindKey(key, expected);
+            if (index == kKeyCount) {
+                in.Skip();
+                continue;
+            }
+            wrongType[index] = !cloudKeys[index].read(in, snapshot);
+            expected = index + 1;
+        }
+    }
+    if (!isObject || !in.Finish()) {
+        logging::Warning("SaveData_Cloud: the snapshot is not a JSON object");
         return std::nullopt;
+    }
+    for (std::size_t index = 0; index < kKeyCount; ++index) {
+        if (wrongType[index]) {
+            logging::Warning("SaveData_Cloud: the snapshot's key \"{0}\" has the wrong type", cloudKeys[index].name);
+            return std::nullopt;
+        }
     }
     return snapshot;
 }

@@ -5,5 +5,7 @@
 namespace bench {
 
 long long AllocationCount();
+// Bytes allocated and not yet freed (as the allocator sizes them), to see whether memory grows.
+long long LiveBytes();
 
 }  // namespace bench
