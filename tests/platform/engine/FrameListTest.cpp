@@ -197,3 +197,38 @@ TEST(FrameList, KeptObjectsGoOnActingAcrossASceneLoadAndTheOldSceneStops) {
                                                    "kept late", "new begin", "kept frame", "new frame", "kept late",
                                                    "new late"}));
 }
+
+TEST(FrameList, ParkedAndDestroyedComponentsLeaveTheListsAndComeBackWhenTakenOut) {
+    engine::testing::TestEngine world;
+    engine::CreateObject("Late")->AddComponent<LateOnly>();
+    engine::Object* pool = engine::CreateObject("Pool");
+    std::vector<engine::Object*> clones;
+    for (int i = 0; i < 100; ++i) {
+        clones.push_back(engine::CreateObject("Clone", pool));
+        clones.back()->AddComponent<HookRecorder>("clone");
+        clones.back()->SetActive(false);
+    }
+    world.RunFrames(1);
+    struct Sizes {
+        std::size_t begin, frame, late;
+        bool operator==(const Sizes&) const = default;
+    };
+    auto sizes = [&world] {
+        return Sizes{world->BeginListSize(), world->FrameListSize(), world->LateFrameListSize()};
+    };
+    EXPECT_EQ(sizes(), (Sizes{0, 0, 1}));  // the late-only component is on no frame list
+
+    clones[3]->SetActive(true);
+    clones[7]->SetActive(true);
+    EXPECT_EQ(sizes(), (Sizes{2, 2, 3}));
+    world.RunFrames(1);
+    EXPECT_EQ(sizes(), (Sizes{0, 2, 3}));
+
+    pool->SetActive(false);
+    EXPECT_EQ(sizes(), (Sizes{0, 0, 1}));
+    pool->SetActive(true);
+    engine::Destroy(clones[3]);
+    EXPECT_EQ(sizes(), (Sizes{0, 1, 2}));
+    world.RunFrames(1);
+    EXPECT_EQ(sizes(), (Sizes{0, 1, 2}));
+}
