@@ -81,4 +81,32 @@ void BM_IdleFrameWithParkedComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameWithParkedComponents)->Arg(0)->Arg(9000)->Arg(50000);
 
+engine::Routine Blink(engine::Object* lamp) {
+    lamp->SetActive(true);
+    co_await engine::Wait::NextFrame();
+    lamp->SetActive(false);
+}
+
+// Starting a short routine and running it to its end, as a turn's end starts a dozen (the goal is no
+// allocation once warm).
+void BM_RoutineStartedAndEnded(benchmark::State& state) {
+    engine::Engine world;
+    engine::Object* host = engine::CreateObject("Host", nullptr);
+    auto* spinner = host->AddComponent<Spinner>();
+    engine::Object* lamp = engine::CreateObject("Lamp", host);
+    world.RunFrames(2);
+    long long starts = 0;
+    long long before = 0;
+    for (auto _ : state) {
+        if (starts == 10) before = bench::AllocationCount();  // warm after the first few
+        spinner->StartRoutine(Blink(lamp));
+        world.Step(engine::Engine::kHeadlessFrameSeconds);
+        ++starts;
+    }
+    const long long counted = starts > 10 ? starts - 10 : 1;
+    state.counters["allocations_per_start"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(counted);
+}
+BENCHMARK(BM_RoutineStartedAndEnded);
+
 }  // namespace

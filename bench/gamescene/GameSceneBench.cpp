@@ -17,6 +17,7 @@
 #include "platform/physics2d/CurrentWorld.h"
 #include "platform/physics2d/World.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "ball/Ball.h"
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
@@ -80,11 +81,14 @@ public:
         return frames;
     }
 
-    static bool Flying() {
+    // A ball of the volley is in the air.
+    static bool BallsFly() {
         Game* game = Game::instance.Get();
         if (game == nullptr) return false;
-        return game->state == Game::State::Waiting ||
-               (game->state == Game::State::Control && game->_GameFireState != GameFireType::None);
+        for (const engine::Ref<Ball>& ball : game->firedBalls) {
+            if (const Ball* present = ball.Get(); present != nullptr && present->State() == BallState::Moving) return true;
+        }
+        return false;
     }
 
     engine::Engine& Engine() { return world.Get(); }
@@ -154,8 +158,8 @@ void BM_HeadlessPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPlay)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// Allocations of the frames of a volley while it flies, after a first volley warmed every pool,
-// list and cache up.
+// Allocations of the frames in which balls fly (bounces, hits, landings and their labels), in the
+// third volley of a stage: the first two warm every pool, list and cache up.
 void BM_AllocationsPerFrameWhileAVolleyFlies(benchmark::State& state) {
     long long frames = 0;
     long long allocations = 0;
@@ -163,27 +167,36 @@ void BM_AllocationsPerFrameWhileAVolleyFlies(benchmark::State& state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>(1);
         bool ready = session->RunToAim(2000) >= 0;
-        Session::Fire(kAngles[0]);
-        ready = ready && session->RunToAim(20000) >= 0;
+        for (std::size_t warm = 0; warm < 2 && ready; ++warm) {
+            Session::Fire(kAngles[warm]);
+            ready = session->PlayVolley(20000) > 0 && Session::WaitsForAim();
+        }
         if (!ready) {
-            state.SkipWithError("the game never waited for an aim");
+            state.SkipWithError("the stage ended before the measured volley");
             return;
         }
-        Session::Fire(kAngles[1]);
-        session->Engine().RunFrames(1);  // the volley starts
+        Session::Fire(kAngles[2]);
         state.ResumeTiming();
-        while (Session::Flying()) {
+        for (int frame = 0; frame < 20000 && !Session::WaitsForAim() && !Session::StageEnded(); ++frame) {
+            if (!Session::BallsFly()) {
+                session->Engine().RunFrames(1);
+                continue;
+            }
             const long long before = bench::AllocationCount();
             session->Engine().RunFrames(1);
-            allocations += bench::AllocationCount() - before;
-            ++frames;
+            const long long made = bench::AllocationCount() - before;
+            if (Session::BallsFly()) {  // the frame the last ball lands in is the turn's end
+                allocations += made;
+                ++frames;
+            }
         }
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
     state.counters["flying_frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocations_per_frame"] =
+        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_AllocationsPerFrameWhileAVolleyFlies)->Unit(benchmark::kMillisecond)->Iterations(3);
 
