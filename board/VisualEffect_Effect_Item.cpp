@@ -1,7 +1,10 @@
 #include "board/VisualEffect_Effect_Item.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "board/ObjectPoolManager_Effect_Item.h"
 #include "board/EffectTimer.h"
@@ -41,7 +44,11 @@ constexpr std::array<ShapePlacement, 5> kShapePlacements{{{0.0f, 0.0f, false, 0.
 
 void ShowDigit(ui::Sprite* sprite, int digit) {
     if (sprite == nullptr) return;
-    sprite->SetSpriteName(VisualEffect_Effect_Item::DIGIT_SPRITE_PREFIX + std::to_string(digit));
+    // Written in place: the name is too long for a short string, and every destroyed brick shows two.
+    char name[32];
+    const int length =
+        std::snprintf(name, sizeof name, "%s%d", VisualEffect_Effect_Item::DIGIT_SPRITE_PREFIX, digit);
+    sprite->SetSpriteName(std::string_view(name, static_cast<std::size_t>(std::max(length, 0))));
 }
 
 void PlaceAtX(ui::Sprite* sprite, float x) {

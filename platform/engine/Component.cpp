@@ -10,6 +10,7 @@ namespace engine {
 void Component::SetEnabled(bool enable) {
     if (enabled == enable) return;
     enabled = enable;
+    if (owner != nullptr) owner->engine.Relist(this);
     if (listensForPlacement) detail::RunGuarded("OnPlacementChanged", this, [this] { OnPlacementChanged(); });
     if (enable && created && owner != nullptr && owner->ActiveInHierarchy() && !owner->IsDestroyed()) {
         detail::RunGuarded("OnActivate", this, [this] { OnActivate(); });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
@@ -14,6 +15,32 @@ namespace engine {
 
 class Object;
 class Engine;
+class Component;
+
+namespace detail {
+
+// The per-frame hooks a component type declares itself: the engine's frame steps visit only the
+// components that have them. Found by the type of &T::OnFrame, which names the class that
+// declares the hook; an override out of reach (private or protected) counts as one.
+enum FrameHooks : std::uint8_t { kOnFrameHook = 1, kOnLateFrameHook = 2, kEveryFrameHook = 3 };
+
+template <typename T>
+constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (requires { &T::OnFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) hooks |= kOnFrameHook;
+    } else {
+        hooks |= kOnFrameHook;
+    }
+    if constexpr (requires { &T::OnLateFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) hooks |= kOnLateFrameHook;
+    } else {
+        hooks |= kOnLateFrameHook;
+    }
+    return hooks;
+}
+
+}  // namespace detail
 
 class Component {
 public:
@@ -83,8 +110,11 @@ private:
     bool created = false;
     bool begun = false;
     bool listensForPlacement = false;
+    std::uint8_t frameHooks = detail::kEveryFrameHook;  // which of OnFrame, OnLateFrame it declares
+    std::uint8_t listedIn = 0;                          // the engine's frame lists it is on
     int runningRoutines = 0;
     std::int64_t firstFrame = 0;  // the first frame whose frame hooks it takes part in
+    std::uint64_t sequence = 0;   // its place in creation order, from 1
 };
 
 }  // namespace engine

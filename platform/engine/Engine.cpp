@@ -20,6 +20,9 @@ Engine::~Engine() {
     delayedCalls = DelayedCalls();
     pendingCreate.clear();
     buildStack.clear();
+    beginList.Clear();
+    frameList.Clear();
+    lateFrameList.Clear();
     components.clear();
     destroyedThisFrame.clear();
     roots.clear();
@@ -60,28 +63,29 @@ void Engine::Step(float realDelta) {
 
     ProgressSceneLoad();
 
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i];
-        if (component->firstFrame > frame || component->begun || !TakesFrameHooks(component)) continue;
+    // The lists hold only the components that can act now (enabled, created, on an active object
+    // not destroyed), in creation order; a hook that switches others on or off changes what the
+    // rest of the walk visits.
+    beginList.Walk([this, frame](Component* component) {
+        if (component->firstFrame > frame) return;
         component->begun = true;
+        Relist(component);
         detail::RunGuarded("OnBegin", component, [component] { component->OnBegin(); });
-    }
+    });
 
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i];
-        if (component->firstFrame > frame || !component->begun || !TakesFrameHooks(component)) continue;
+    frameList.Walk([frame](Component* component) {
+        if (component->firstFrame > frame || !component->begun) return;
         detail::RunGuarded("OnFrame", component, [component] { component->OnFrame(); });
-    }
+    });
 
     routines.ResumeDue(clock.GameTime(), clock.RealTime(), frame);
 
     delayedCalls.RunDue(clock.GameTime());
 
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i];
-        if (component->firstFrame > frame || !component->begun || !TakesFrameHooks(component)) continue;
+    lateFrameList.Walk([frame](Component* component) {
+        if (component->firstFrame > frame || !component->begun) return;
         detail::RunGuarded("OnLateFrame", component, [component] { component->OnLateFrame(); });
-    }
+    });
     routines.ResumeEndOfFrame();
 
     TearDownDestroyed();
@@ -92,6 +96,31 @@ void Engine::Step(float realDelta) {
 bool Engine::TakesFrameHooks(const Component* component) {
     const Object* owner = component->owner;
     return component->created && component->enabled && owner->activeInHierarchy && !owner->destroyed;
+}
+
+namespace {
+
+enum ListBit : std::uint8_t { kBeginList = 1, kFrameList = 2, kLateFrameList = 4 };
+
+}  // namespace
+
+void Engine::Relist(Component* component) {
+    const bool acts = TakesFrameHooks(component);
+    SetListed(component, kBeginList, acts && !component->begun, beginList);
+    SetListed(component, kFrameList, acts && (component->frameHooks & detail::kOnFrameHook) != 0, frameList);
+    SetListed(component, kLateFrameList, acts && (component->frameHooks & detail::kOnLateFrameHook) != 0,
+              lateFrameList);
+}
+
+void Engine::SetListed(Component* component, std::uint8_t list, bool listed, FrameList& onList) {
+    if (((component->listedIn & list) != 0) == listed) return;
+    if (listed) {
+        onList.Add(component, component->sequence);
+        component->listedIn = static_cast<std::uint8_t>(component->listedIn | list);
+    } else {
+        onList.Remove(component->sequence);
+        component->listedIn = static_cast<std::uint8_t>(component->listedIn & ~list);
+    }
 }
 
 void Engine::PollInput() {
@@ -260,6 +289,7 @@ void Engine::Destroy(Object* object) {
 void Engine::MarkDestroyed(Object* object) {
     object->destroyed = true;
     for (const auto& component : object->components) {
+        Relist(component.get());
         if (component->runningRoutines > 0) routines.StopAllOf(component.get());
         delayedCalls.CancelAllOf(component.get());
     }
@@ -339,6 +369,7 @@ std::vector<std::unique_ptr<Object>>& Engine::SiblingsOf(Object* object) {
 void Engine::RegisterComponent(Component* component) {
     // A component made during frame N (or between frames N and N + 1) takes part from frame N + 1.
     component->firstFrame = clock.FrameCount() + 1;
+    component->sequence = ++lastSequence;
     components.push_back(component);
 }
 
@@ -366,6 +397,7 @@ void Engine::RunOrDeferCreate(Component* component) {
 
 void Engine::RunCreateHooks(Component* component) {
     component->created = true;
+    Relist(component);
     detail::RunGuarded("OnCreate", component, [component] { component->OnCreate(); });
     const Object* owner = component->owner;
     if (component->enabled && owner->activeInHierarchy && !owner->destroyed) {

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DelayedCalls.h"
+#include "platform/engine/FrameList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/Routine.h"
@@ -90,6 +91,10 @@ public:
     Object* Root(int index) const;
     // Every live component, in creation order.
     const std::vector<Component*>& AllComponents() const { return components; }
+    // Components that can act now and have not begun, or that have OnFrame / OnLateFrame.
+    std::size_t BeginListSize() const { return beginList.Size(); }
+    std::size_t FrameListSize() const { return frameList.Size(); }
+    std::size_t LateFrameListSize() const { return lateFrameList.Size(); }
 
     // Inside a builder: runs creation hooks at once until the guard ends (singletons use it).
     class ImmediateCreation {
@@ -114,6 +119,9 @@ private:
     void RegisterComponent(Component* component);
     void RunOrDeferCreate(Component* component);
     void RunCreateHooks(Component* component);
+    // Puts the component on (or off) the frame lists after a change of whether it can act.
+    void Relist(Component* component);
+    void SetListed(Component* component, std::uint8_t list, bool listed, FrameList& onList);
     void MarkDestroyed(Object* object);
     void TearDownDestroyed();
     void TearDownHooks(Object* object);
@@ -139,6 +147,11 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots;
     std::vector<Component*> components;
+    std::uint64_t lastSequence = 0;
+    // Components that can act: not yet begun; with OnFrame; with OnLateFrame.
+    FrameList beginList;
+    FrameList frameList;
+    FrameList lateFrameList;
     std::vector<Ref<Object>> destroyedThisFrame;
     std::vector<BuildFrame> buildStack;
     std::vector<Component*> pendingCreate;

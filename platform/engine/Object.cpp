@@ -68,6 +68,7 @@ void Object::RefreshActive(bool parentActive) {
     bool now = activeSelf && parentActive;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    for (std::size_t i = 0; i < components.size(); ++i) engine.Relist(components[i].get());
     if (!destroyed) {
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component* component = components[i].get();
@@ -212,8 +213,9 @@ Vec3 Object::LossyScale() const { return parent != nullptr ? Scale(parent->Lossy
 Vec2 Object::Up() const { return RotateZ(Vec2::Up(), WorldRotation()); }
 Vec2 Object::Right() const { return RotateZ(Vec2::Right(), WorldRotation()); }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     component->owner = this;
+    component->frameHooks = frameHooks;
     engine.RegisterComponent(component.get());
     components.push_back(std::move(component));
 }

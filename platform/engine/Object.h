@@ -3,6 +3,7 @@
 // (local position, rotation about z in degrees, non-uniform scale; world values through the
 // parents) and components. Objects are made with engine::CreateObject and freed by the engine.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,7 +90,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
         T* added = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), detail::FrameHooksOf<T>());
         setup(*added);
         RunOrDeferCreate(added);
         return added;
@@ -149,7 +150,7 @@ private:
         GetComponents(out);
         for (const auto& child : children) child->CollectInChildren(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     void RunOrDeferCreate(Component* component);
     // Recomputes activeInHierarchy below the parent's value and runs the activation hooks.
     void RefreshActive(bool parentActive);

@@ -85,7 +85,7 @@ void RoutineScheduler::StopEverything() {
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle top = routine.Release();
     if (!top) return {};
-    auto record = std::make_shared<RoutineRecord>();
+    auto record = std::allocate_shared<RoutineRecord>(RoutineAllocator<RoutineRecord>());
     record->top = top;
     record->resumeAt = top;
     record->owner = owner;

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/RoutineMemory.h"
+
 namespace engine {
 
 class Component;
@@ -65,6 +67,9 @@ public:
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the kept blocks (RoutineMemory.h).
+        static void* operator new(std::size_t size) { return detail::TakeRoutineBlock(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::GiveRoutineBlock(frame, size); }
     };
 
     // Awaiting a routine runs it nested inside the awaiting one.

@@ -95,8 +95,19 @@ std::vector<TextRun> Label::Runs() const {
 }
 
 std::string Label::PlainText() const {
+    // The runs' texts joined, read straight from the text: every SetText lays out, often each frame.
     std::string plain;
-    for (const TextRun& run : Runs()) plain += run.text;
+    for (std::size_t at = 0; at < text.size();) {
+        engine::Color code;
+        if (colorCodes && ReadColorCode(text, at, code)) {
+            at += 8;
+        } else if (colorCodes && IsPopCode(text, at)) {
+            at += 3;
+        } else {
+            plain.push_back(text[at]);
+            ++at;
+        }
+    }
     return plain;
 }
 

@@ -4,9 +4,9 @@
 
 namespace ui {
 
-void Sprite::SetSpriteName(std::string name) {
+void Sprite::SetSpriteName(std::string_view name) {
     if (name == spriteName) return;
-    spriteName = std::move(name);
+    spriteName.assign(name);
     MarkChanged();
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Widget.h"
 
@@ -29,7 +30,8 @@ struct SliceBorder {
 class Sprite : public Widget {
 public:
     const std::string& SpriteName() const { return spriteName; }
-    void SetSpriteName(std::string name);
+    // Compared before it is copied: game code sets names every frame, mostly to the one shown.
+    void SetSpriteName(std::string_view name);
 
     SpriteType Type() const { return type; }
     void SetType(SpriteType value);
