@@ -32,6 +32,10 @@ void ParticleSystem::Restart() {
     if (randomState == 0) randomState = 1;
 }
 
+// Room for every particle the system may show, made with the clone: a pooled effect taken out
+// during play emits without allocating.
+void ParticleSystem::OnCreate() { live.reserve(static_cast<std::size_t>(std::max(0, main.maxParticles))); }
+
 void ParticleSystem::OnActivate() {
     // What was out when the object went away is gone with it.
     live.clear();

@@ -122,6 +122,7 @@ public:
     // with the game delta times the simulation speed.
     void Simulate(float deltaTime);
 
+    void OnCreate() override;
     void OnActivate() override;
     void OnFrame() override;
 
