@@ -6,8 +6,14 @@
 //
 // A collider whose bounds leave the grid is filed in the edge cells (indices are clamped), so the
 // grid never loses one; it only gets slower until the next layout.
+//
+// A long cast walks the grid instead (ForEachAlong): slab by slab of cells across its main axis,
+// in its order, each slab only the cells the swept circle can reach there.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/physics2d/Collider.h"
@@ -46,7 +52,76 @@ public:
         }
     }
 
+    // The cells a box of min..max spans along its longer side: a cast longer than a few of them walks.
+    int CellsAcross(Vector2d min, Vector2d max) const {
+        return std::max(Column(max.x) - Column(min.x), Row(max.y) - Row(min.y)) + 1;
+    }
+
+    // Walks the cells within `reach` of the segment from `origin` along the unit `direction` for
+    // `length`, one slab of cells across its main axis at a time, in the cast's order. Calls
+    // visit(const Collider&) once for every filed collider found; before each slab, calls
+    // enter(double bound) with a bound that no contact of a collider first found from that slab
+    // on lies nearer than (along the cast), and stops when it returns false. The large colliders
+    // come first, before any slab. `stamp` must be new for each query.
+    template <typename Enter, typename Visit>
+    void ForEachAlong(Vector2d origin, Vector2d direction, double length, double reach, std::uint64_t stamp,
+                      Enter&& enter, Visit&& visit) const {
+        for (Collider* collider : large_) {
+            collider->cache_.stamp = stamp;
+            visit(static_cast<const Collider&>(*collider));
+        }
+        const bool alongX = std::fabs(direction.x) >= std::fabs(direction.y);
+        const Axis main = alongX ? Axis{origin.x, direction.x, left_, columns_} : Axis{origin.y, direction.y, bottom_, rows_};
+        const Axis cross = alongX ? Axis{origin.y, direction.y, bottom_, rows_} : Axis{origin.x, direction.x, left_, columns_};
+        const double mainEnd = main.start + main.step * length;
+        const int first = main.Index(std::min(main.start, mainEnd) - reach, cellSize_);
+        const int last = main.Index(std::max(main.start, mainEnd) + reach, cellSize_);
+        const bool forward = main.step >= 0.0;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        for (int slab = forward ? first : last; forward ? slab <= last : slab >= first; slab += forward ? 1 : -1) {
+            // The edge slabs reach out to infinity: colliders outside the grid are filed there.
+            const double low = slab == 0 ? -kInfinity : main.origin + slab * cellSize_;
+            const double high = slab == main.count - 1 ? kInfinity : main.origin + (slab + 1) * cellSize_;
+            // The part of the cast whose centre is within `reach` of the slab.
+            double enterAt = 0.0;
+            double leaveAt = length;
+            if (main.step != 0.0) {
+                const double atLow = (low - reach - main.start) / main.step;
+                const double atHigh = (high + reach - main.start) / main.step;
+                enterAt = std::max(0.0, forward ? atLow : atHigh);
+                leaveAt = std::min(length, forward ? atHigh : atLow);
+            }
+            if (!(enterAt <= leaveAt)) continue;
+            if (!enter(enterAt)) return;
+            const double crossEnter = cross.start + cross.step * enterAt;
+            const double crossLeave = cross.start + cross.step * leaveAt;
+            const int firstCell = cross.Index(std::min(crossEnter, crossLeave) - reach, cellSize_);
+            const int lastCell = cross.Index(std::max(crossEnter, crossLeave) + reach, cellSize_);
+            for (int cell = firstCell; cell <= lastCell; ++cell) {
+                const std::size_t index = alongX ? CellIndex(slab, cell) : CellIndex(cell, slab);
+                for (Collider* collider : cells_[index]) {
+                    if (collider->cache_.stamp == stamp) continue;
+                    collider->cache_.stamp = stamp;
+                    visit(static_cast<const Collider&>(*collider));
+                }
+            }
+        }
+    }
+
 private:
+    // One axis of the grid as a walk sees it: the cast's start and step on it, the grid's origin
+    // and cell count on it.
+    struct Axis {
+        double start;
+        double step;
+        double origin;
+        int count;
+        int Index(double value, double cellSize) const {
+            const double index = std::floor((value - origin) / cellSize);
+            return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(count - 1)));
+        }
+    };
+
     // A collider covering more cells than this goes to the large list.
     static constexpr int kMaxCellsPerCollider = 16;
     static constexpr int kMaxCellsPerSide = 256;
