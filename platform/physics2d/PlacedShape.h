@@ -19,6 +19,9 @@ struct PlacedShape {
     int cornerCount = 0;
     // Outward unit normal of the edge from corner i to corner i + 1.
     std::array<Vector2d, ColliderShape::kMaxCorners> normals{};
+    // Edge i from corner i to corner i + 1, and its squared length.
+    std::array<Vector2d, ColliderShape::kMaxCorners> edges{};
+    std::array<double, ColliderShape::kMaxCorners> edgeLengthsSquared{};
     Vector2d centre;
     double radius = 0.0;
     Vector2d min;

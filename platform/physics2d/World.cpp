@@ -42,15 +42,28 @@ struct UnitCast {
     }
 };
 
-bool CircleCastArgumentsAreGood(Vec2 origin, float radius, Vec2 direction, float length,
-                                 const char* query) {
+[[gnu::noinline, gnu::cold]] void WarnOfBadCast(Vec2 origin, float radius, Vec2 direction, float length,
+                                               const char* query) {
+    logging::Warning("World.{0} > bad cast from ({1}, {2}) radius {3} along ({4}, {5}) for {6}; no hits", query,
+                     origin.x, origin.y, radius, direction.x, direction.y, length);
+}
+
+bool CircleCastArgumentsAreGood(Vec2 origin, float radius, Vec2 direction, float length, const char* query) {
     if (IsFinite(origin) && IsFinite(direction) && std::isfinite(radius) && std::isfinite(length) && radius >= 0.0f &&
         length >= 0.0f) {
         return true;
     }
-    logging::Warning("World.{0} > bad cast from ({1}, {2}) radius {3} along ({4}, {5}) for {6}; no hits", query,
-                     origin.x, origin.y, radius, direction.x, direction.y, length);
+    WarnOfBadCast(origin, radius, direction, length, query);
     return false;
+}
+
+// The sweep of the circle stays within `reach` of the cast's line: a box farther off it on either
+// side cannot be met. Only for the narrower grids' candidates; the box test decides as before.
+bool BoxNearLine(const PlacedShape& shape, Vector2d origin, Vector2d direction, double reach) {
+    const Vector2d across{-direction.y, direction.x};
+    const Vector2d middle = (shape.min + shape.max) * 0.5;
+    const Vector2d half = (shape.max - shape.min) * 0.5;
+    return std::fabs(Dot(across, middle - origin)) <= reach + std::fabs(across.x) * half.x + std::fabs(across.y) * half.y;
 }
 
 bool BoxesTouch(const PlacedShape& shape, Vector2d min, Vector2d max) {
@@ -134,11 +147,13 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
     // The nearest hit found so far that ends the cast, and how far past it hits still count.
     std::size_t ending = kNoHit;
     float limit = std::numeric_limits<float>::infinity();
+    const bool nearLineOnly = castCells_ != CastCells::Box && castCells_ != CastCells::Every;
+    // Called for the colliders whose bounds touch the sweep's box.
     const auto test = [&](const Collider& candidate) {
         const Collider* collider = &candidate;
         if ((LayerBit(collider->Layer()) & mask) == 0) return;
         const PlacedShape& placed = collider->cache_.placed;
-        if (!BoxesTouch(placed, sweepMin, sweepMax)) return;
+        if (nearLineOnly && !BoxNearLine(placed, origin, direction, reach)) return;
         const std::optional<ShapeContact> contact = CastContact(placed, origin, radius, direction, length);
         if (!contact) return;
         CastHit hit;
@@ -156,11 +171,15 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
     };
     const bool walk = castCells_ == CastCells::Walk ||
                       (castCells_ == CastCells::Auto && grid_.CellsAcross(sweepMin, sweepMax) > kWalkFromCells);
-    if (walk) {
+    if (castCells_ == CastCells::Every) {
+        for (const Collider* collider : colliders_) {
+            if (collider->cache_.filed && BoxesTouch(collider->cache_.placed, sweepMin, sweepMax)) test(*collider);
+        }
+    } else if (walk) {
         // A collider first found from a slab on is no nearer than the slab's bound; once that
         // rounds past the limit, nothing further can make the list.
         const auto mayStillCount = [&](double bound) { return !(static_cast<float>(bound) > limit); };
-        grid_.ForEachAlong(origin, direction, length, reach, ++queryStamp_, mayStillCount, test);
+        grid_.ForEachAlong(origin, direction, length, reach, sweepMin, sweepMax, ++queryStamp_, mayStillCount, test);
     } else {
         grid_.ForEachNear(sweepMin, sweepMax, ++queryStamp_, test);
     }

@@ -72,6 +72,7 @@ enum class CastCells {
     Auto,      // a short cast tests the box around it, a long one walks along it
     Box,       // every cast tests every cell of the box around it
     Walk,      // every cast walks along its swept circle
+    Every,     // every cast tests every collider: what the others must find
 };
 
 class World {

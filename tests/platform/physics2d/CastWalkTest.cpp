@@ -99,7 +99,8 @@ public:
     }
 };
 
-// Every cast gives the same hits whether it tests the box around it or walks along it, and
+// Every cast gives the same hits whether it tests every collider, the cells of the box around it
+// or walks along it, and
 // CircleCastUntil gives a prefix of the same list, over many casts of the ball sizes and the
 // line's radius 0 from anywhere on and around full boards (along the grid lines too).
 TEST(CastWalk, WalkingAlongTheCastFindsWhatTheBoxFinds) {
@@ -107,7 +108,7 @@ TEST(CastWalk, WalkingAlongTheCastFindsWhatTheBoxFinds) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const BrickOrWallEnds brickOrWall;
     const AnyHitEnds anyHit;
-    std::vector<CastHit> boxHits, walkHits, autoHits, untilHits;
+    std::vector<CastHit> everyHits, boxHits, walkHits, autoHits, untilHits;
     int castsWithHits = 0;
     int stoppedEarly = 0;
     for (int boardIndex = 0; boardIndex < 4; ++boardIndex) {
@@ -124,8 +125,11 @@ TEST(CastWalk, WalkingAlongTheCastFindsWhatTheBoxFinds) {
                                               << origin.x << ", " << origin.y << ") along (" << direction.x << ", "
                                               << direction.y << ") for " << length << " radius " << radius);
 
+            scene.world.SetCastCells(CastCells::Every);
+            scene.world.CircleCastAll(origin, radius, direction, length, kEveryLayer, everyHits);
             scene.world.SetCastCells(CastCells::Box);
             scene.world.CircleCastAll(origin, radius, direction, length, kEveryLayer, boxHits);
+            ASSERT_TRUE(SameHits(everyHits, boxHits, everyHits.size()));
             scene.world.SetCastCells(CastCells::Walk);
             scene.world.CircleCastAll(origin, radius, direction, length, kEveryLayer, walkHits);
             ASSERT_TRUE(SameHits(boxHits, walkHits, boxHits.size()));
@@ -153,7 +157,7 @@ TEST(CastWalk, AContactAtTheCastsVeryEndCountsWhenWalking) {
     for (int column = 0; column < 12; ++column) scene.AddBox(0.05 + column * kCell, 0.05, 0.1f, 0.1f);
     scene.AddBox(0.05, 1.05, 0.1f, 0.1f, "Target");
     std::vector<CastHit> hits;
-    for (const CastCells cells : {CastCells::Box, CastCells::Walk}) {
+    for (const CastCells cells : {CastCells::Every, CastCells::Box, CastCells::Walk}) {
         scene.world.SetCastCells(cells);
         // From the top of the row up to the target's bottom face.
         scene.world.CircleCastAll({0.05f, 0.125f}, 0.025f, {0.0f, 1.0f}, 0.85f, kEveryLayer, hits);
