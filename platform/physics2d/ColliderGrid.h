@@ -47,10 +47,8 @@ public:
         }
     }
 
-    // The cells a box of min..max spans along its longer side: a cast longer than a few of them walks.
-    int CellsAcross(Vector2d min, Vector2d max) const {
-        return std::max(Column(max.x) - Column(min.x), Row(max.y) - Row(min.y)) + 1;
-    }
+    // The side of a cell: a cast longer than a few of them walks.
+    double CellSize() const { return cellSize_; }
 
     // Walks the cells within `reach` of the segment from `origin` along the unit `direction` for
     // `length`, one slab of cells across its main axis at a time, in the cast's order. Calls
@@ -131,8 +129,9 @@ private:
         int count;
         int Index(double value, double inverseCellSize) const { return IndexOf(value, origin, inverseCellSize, count); }
         static int IndexOf(double value, double origin, double inverseCellSize, int count) {
-            const double index = std::floor((value - origin) * inverseCellSize);
-            return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(count - 1)));
+            // Clamped first, so that truncating is flooring (and needs no call to floor).
+            const double index = std::clamp((value - origin) * inverseCellSize, 0.0, static_cast<double>(count - 1));
+            return static_cast<int>(index);
         }
     };
 

@@ -21,8 +21,8 @@ double BroadPhaseMargin(Vector2d centre, double reach) {
 }
 
 constexpr std::size_t kNoHit = static_cast<std::size_t>(-1);
-// A cast whose box spans more cells than this walks along its line instead.
-constexpr int kWalkFromCells = 4;
+// A cast longer than this many cells walks along its line instead.
+constexpr double kWalkFromCells = 3.0;
 
 // Nearest first; equal distances in creation order so that replays match.
 bool ComesFirst(const CastHit& a, const CastHit& b) {
@@ -170,7 +170,7 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
         }
     };
     const bool walk = castCells_ == CastCells::Walk ||
-                      (castCells_ == CastCells::Auto && grid_.CellsAcross(sweepMin, sweepMax) > kWalkFromCells);
+                      (castCells_ == CastCells::Auto && length > kWalkFromCells * grid_.CellSize());
     if (castCells_ == CastCells::Every) {
         for (const Collider* collider : colliders_) {
             if (collider->cache_.filed && BoxesTouch(collider->cache_.placed, sweepMin, sweepMax)) test(*collider);
