@@ -82,10 +82,6 @@ void ColliderGrid::Unfile(Collider& collider) {
     if (!IsInside(cache.placed)) --outside_;
 }
 
-bool ColliderGrid::NeedsLayout() const {
-    return filed_ > 2 * filedAtLayout_ + 16 || outside_ * 4 > filed_ + 16;
-}
-
 void ColliderGrid::Layout(const std::vector<Collider*>& colliders) {
     Vector2d low{0.0, 0.0};
     Vector2d high{0.0, 0.0};

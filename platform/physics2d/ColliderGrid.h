@@ -26,7 +26,7 @@ public:
     // Files a collider whose cache holds an active placement.
     void File(Collider& collider);
     void Unfile(Collider& collider);
-    bool NeedsLayout() const;
+    bool NeedsLayout() const { return filed_ > 2 * filedAtLayout_ + 16 || outside_ * 4 > filed_ + 16; }
     // Lays the grid out over the active colliders among `colliders` and files them again.
     void Layout(const std::vector<Collider*>& colliders);
 

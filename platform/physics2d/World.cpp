@@ -24,11 +24,15 @@ constexpr std::size_t kNoHit = static_cast<std::size_t>(-1);
 // A cast longer than this many cells walks along its line instead.
 constexpr double kWalkFromCells = 3.0;
 
-// Nearest first; equal distances in creation order so that replays match.
-bool ComesFirst(const CastHit& a, const CastHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->Serial() < b.collider->Serial();
-}
+// Nearest first; equal distances in creation order so that replays match. (An object rather than
+// a function, so that the sort inlines it.)
+struct HitOrder {
+    bool operator()(const CastHit& a, const CastHit& b) const {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->Serial() < b.collider->Serial();
+    }
+};
+constexpr HitOrder ComesFirst;
 
 // A circle cast's direction made unit, and its length (0 without a direction).
 struct UnitCast {
@@ -48,7 +52,7 @@ struct UnitCast {
                      origin.x, origin.y, radius, direction.x, direction.y, length);
 }
 
-bool CircleCastArgumentsAreGood(Vec2 origin, float radius, Vec2 direction, float length, const char* query) {
+inline bool CircleCastArgumentsAreGood(Vec2 origin, float radius, Vec2 direction, float length, const char* query) {
     if (IsFinite(origin) && IsFinite(direction) && std::isfinite(radius) && std::isfinite(length) && radius >= 0.0f &&
         length >= 0.0f) {
         return true;
@@ -115,7 +119,7 @@ void World::MarkDirty(Collider& collider) {
     dirty_.push_back(&collider);
 }
 
-void World::Refresh() const {
+void World::PlaceMarked() const {
     if (!dirty_.empty()) {
         for (Collider* collider : dirty_) {
             Collider::Cache& cache = collider->cache_;
@@ -203,7 +207,7 @@ void World::CircleCastUntil(Vec2 origin, float radius, Vec2 direction, float len
     hits.clear();
     if (!CircleCastArgumentsAreGood(origin, radius, direction, length, "CircleCastUntil")) return;
     const UnitCast cast = UnitCast::Of(direction, length);
-    const float slack = std::isfinite(beyond) && beyond > 0.0f ? beyond : 0.0f;
+    const float slack = beyond > 0.0f ? beyond : 0.0f;
     Cast(Vector2d::From(origin), radius, cast.direction, cast.length, mask, Stop{&end, slack}, hits);
 }
 

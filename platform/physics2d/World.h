@@ -98,7 +98,8 @@ public:
     // The first hits of CircleCastAll's list: up to the first hit that `end` accepts and every
     // hit no further than `beyond` past it (hit.distance <= ending.distance + beyond, in float),
     // the whole list when none is accepted. Stops walking the cast there, so a long cast costs
-    // what lies before its end. `beyond` must be finite and not negative (else it counts as 0).
+    // what lies before its end. A negative or NaN `beyond` counts as 0; an infinite one gives the
+    // whole list.
     void CircleCastUntil(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask, const CastEnd& end,
                          float beyond, std::vector<CastHit>& hits) const;
 
@@ -124,7 +125,10 @@ private:
     friend class Collider;
     void Remove(Collider* collider);
     // Places the marked colliders and files them in the grid.
-    void Refresh() const;
+    void Refresh() const {
+        if (!dirty_.empty() || grid_.NeedsLayout()) PlaceMarked();
+    }
+    void PlaceMarked() const;
     // Where CircleCastUntil may stop: its end test and the slack past the ending hit.
     struct Stop {
         const CastEnd* end = nullptr;

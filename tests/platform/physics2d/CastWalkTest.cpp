@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,11 @@ TEST(CastWalk, WalkingAlongTheCastFindsWhatTheBoxFinds) {
             if (expected < boxHits.size()) ++stoppedEarly;
             scene.world.CircleCastUntil(origin, radius, direction, length, kEveryLayer, anyHit, 0.0f, untilHits);
             ASSERT_TRUE(SameHits(boxHits, untilHits, UntilCount(boxHits, anyHit, 0.0f))) << "until any hit";
+            if (castIndex % 10 == 0) {
+                const float always = std::numeric_limits<float>::infinity();
+                scene.world.CircleCastUntil(origin, radius, direction, length, kEveryLayer, anyHit, always, untilHits);
+                ASSERT_TRUE(SameHits(boxHits, untilHits, boxHits.size())) << "an infinite slack";
+            }
         }
     }
     // The casts reach across the boards and mostly end early.
