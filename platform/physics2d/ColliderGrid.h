@@ -70,6 +70,8 @@ public:
         const int first = main.Index(std::min(main.start, mainEnd) - reach, inverseCellSize_);
         const int last = main.Index(std::max(main.start, mainEnd) + reach, inverseCellSize_);
         const bool forward = main.step >= 0.0;
+        // (A part in 1e16 off the quotient; `reach` carries far more margin than that.)
+        const double inverseStep = main.step != 0.0 ? 1.0 / main.step : 0.0;
         constexpr double kInfinity = std::numeric_limits<double>::infinity();
         for (int slab = forward ? first : last; forward ? slab <= last : slab >= first; slab += forward ? 1 : -1) {
             // The edge slabs reach out to infinity: colliders outside the grid are filed there.
@@ -79,8 +81,8 @@ public:
             double enterAt = 0.0;
             double leaveAt = length;
             if (main.step != 0.0) {
-                const double atLow = (low - reach - main.start) / main.step;
-                const double atHigh = (high + reach - main.start) / main.step;
+                const double atLow = (low - reach - main.start) * inverseStep;
+                const double atHigh = (high + reach - main.start) * inverseStep;
                 enterAt = std::max(0.0, forward ? atLow : atHigh);
                 leaveAt = std::min(length, forward ? atHigh : atLow);
             }

@@ -151,7 +151,9 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
     // The nearest hit found so far that ends the cast, and how far past it hits still count.
     std::size_t ending = kNoHit;
     float limit = std::numeric_limits<float>::infinity();
-    const bool nearLineOnly = castCells_ != CastCells::Box && castCells_ != CastCells::Every;
+    // (Along an axis the box is the sweep's own outline: nothing more to pass over.)
+    const bool nearLineOnly = castCells_ != CastCells::Box && castCells_ != CastCells::Every && direction.x != 0.0 &&
+                              direction.y != 0.0;
     // Called for the colliders whose bounds touch the sweep's box.
     const auto test = [&](const Collider& candidate) {
         const Collider* collider = &candidate;
@@ -173,8 +175,13 @@ void World::Cast(Vector2d origin, double radius, Vector2d direction, double leng
             limit = hit.distance + stop.beyond;
         }
     };
+    // Walking pays where it passes over cells: on a long cast that may stop early, or one running
+    // across the grid's lines. Along a row or a column the box is as narrow as the walk.
+    const double cell = grid_.CellSize();
+    const bool along = length > kWalkFromCells * cell;
+    const bool across = std::min(sweepMax.x - sweepMin.x, sweepMax.y - sweepMin.y) > kWalkFromCells * cell;
     const bool walk = castCells_ == CastCells::Walk ||
-                      (castCells_ == CastCells::Auto && length > kWalkFromCells * grid_.CellSize());
+                      (castCells_ == CastCells::Auto && along && (stop.end != nullptr || across));
     if (castCells_ == CastCells::Every) {
         for (const Collider* collider : colliders_) {
             if (collider->cache_.filed && BoxesTouch(collider->cache_.placed, sweepMin, sweepMax)) test(*collider);
