@@ -1,11 +1,14 @@
-// Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items:
-// one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in the worst frame.
+// Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items
+// (FullBoard.h): one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in
+// the worst frame. The casts of these cases start anywhere on the board, mostly inside a brick; the
+// flight's casts from free space and the aim guide's long casts are measured beside Box2D's in
+// Box2dComparisonBench.cpp.
 // The world keeps each collider's placed outline in a uniform grid (ColliderGrid) and places again
 // only what its owners marked as changed; the EngineBoard cases build the same board from engine
 // objects with collider components, whose transform changes mark them.
-// Measured on the shared build machine (RelWithDebInfo): about 0.22 us per cast and 43 us per 200,
+// Measured on the shared build machine (RelWithDebInfo): about 0.21 us per cast and 42 us per 200,
 // the same through engine objects, no allocation per query; a line move of the whole board before
-// the 200 casts adds about 23 us (every brick placed again). Before the cache, reading every pose
+// the 200 casts adds about 24 us (every brick placed again). Before the cache, reading every pose
 // live at each query cost about 1.25 us per cast and 250 us per 200. BoundsGrid below, a grid that
 // places every candidate again at each query, stays for comparison (about 120 us per 200).
 
