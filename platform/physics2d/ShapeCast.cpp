@@ -88,7 +88,9 @@ std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, Vector2d ce
 
 // Entry into the disc of `reach` around `target` for a centre moving from `origin` along
 // `direction`, when the centre starts outside it.
-std::optional<double> DiscEntry(Vector2d target, double reach, Vector2d origin, Vector2d direction) {
+// (Inlined: a corner test runs for every corner a long cast passes.)
+[[gnu::always_inline]] inline std::optional<double> DiscEntry(Vector2d target, double reach, Vector2d origin,
+                                                              Vector2d direction) {
     const Vector2d offset = origin - target;
     const double approach = Dot(offset, direction);
     if (approach >= 0.0) return std::nullopt;
