@@ -6,11 +6,13 @@
 // 0.1 wider than the shapes, hold any ball radius), clipped at the first hit where that is all that
 // is needed.
 //
-// Measured on the shared build machine (RelWithDebInfo, one run, 200 casts): free-space steps
-// ours 28-29 us, Box2D 172-182 us (6.1-6.3x); the aim guide's casts up to the first brick or wall
-// 72-78 us against Box2D's nearest hit 334-359 us (4.5-4.8x); every hit along the cast 358-379 us
-// against 1028-1065 us (2.8x; BoxCells, the box around the whole cast as before, 1.2 ms). The exact
-// tests dominate the all-hits case: 15.5 per cast for 14.1 hits.
+// Measured on the shared build machine (RelWithDebInfo, one run, 200 casts, medians of 3; the
+// machine is shared, so single runs stray by 20%): free-space steps ours 26 us, Box2D 170 us (6.5x);
+// the aim guide's casts up to the first brick or wall 66-67 us against Box2D's nearest hit
+// 331-336 us (5x); every hit along the cast 325-331 us against 1009-1036 us (3.1x; BoxCells, the
+// box around the whole cast as every cast tested it before, about 1 ms). The exact tests dominate
+// the all-hits case: 15.5 per cast for 14.1 hits. Before the walk, our aim casts cost 1.16 ms
+// (0.9x Box2D's every hit, 0.3x its nearest) and the free-space steps 32 us (5.2x).
 //
 // The Box2D cases also count the casts whose first collider differs from ours. Box2D reports a
 // contact when the ball comes within its skin of a shape (b2ShapeCast stops at a target separation
