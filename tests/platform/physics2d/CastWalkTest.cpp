@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -67,15 +68,36 @@ std::size_t UntilCount(const std::vector<CastHit>& all, const CastEnd& end, floa
 
 // A full seeded board: bricks of every outline edge to edge (their bounds on the grid's cell
 // borders), some turned or shrunk, items centred on cell corners and borders, walls on four sides,
+// small boxes a hair either side of a cell border,
 // and a few colliders added after the grid was laid out that lie outside it (filed in the edge cells).
 class FullBoardScene : public PhysicsScene {
 public:
+    struct HairBox {
+        const Collider* collider;
+        Vec2 outwards;  // from its side near the border
+    };
+    std::vector<HairBox> hairBoxes;
+
     explicit FullBoardScene(std::mt19937& random) {
         std::uniform_real_distribution<double> unit(0.0, 1.0);
-        AddBox(-0.15, 0.65, 0.1f, 1.6f, "Wall");
+        // The grid starts at the outer faces of the left and bottom walls, -0.25 exactly.
+        AddBox(-0.1875, 0.65, 0.125f, 1.8f, "Wall");
         AddBox(1.25, 0.65, 0.1f, 1.6f, "Wall");
         AddBox(0.55, 1.5, 1.5f, 0.1f, "Wall");
-        AddBox(0.55, -0.2, 1.5f, 0.1f, "Wall");
+        AddBox(0.55, -0.1875, 1.5f, 0.125f, "Wall");
+        // In the gaps between the walls and the board, small boxes whose sides lie a hair either
+        // side of the cell border at -0.05 (cells are a brick wide, 0.1).
+        int step = 0;
+        for (const double hair : {1e-12, 1e-8, 1e-6, 1e-4}) {
+            for (const double side : {-1.0, 1.0}) {
+                const double offset = 0.1 + 0.12 * step++;
+                // One side reaches `hair` past the border into the next cell; met from that cell.
+                const double centre = -0.05 + side * (0.01 - hair);
+                const auto outwards = static_cast<float>(-side);
+                hairBoxes.push_back({AddBox(centre, offset, 0.02f, 0.02f, "Brick").collider.get(), {outwards, 0.0f}});
+                hairBoxes.push_back({AddBox(offset, centre, 0.02f, 0.02f, "Brick").collider.get(), {0.0f, outwards}});
+            }
+        }
         for (int row = 0; row < 14; ++row) {
             for (int column = 0; column < 11; ++column) {
                 const double x = 0.05 + column * kCell;
@@ -155,6 +177,41 @@ TEST(CastWalk, WalkingAlongTheCastFindsWhatTheBoxFinds) {
     // The casts reach across the boards and mostly end early.
     EXPECT_GT(castsWithHits, 15000);
     EXPECT_GT(stoppedEarly, 10000);
+}
+
+// A cast that ends just as it meets a side lying a hair past a cell border finds it both ways,
+// straight on and at a slant: the grid files that side's collider where such a cast looks.
+TEST(CastWalk, ACastEndingAtASideAHairPastABorderFindsIt) {
+    std::mt19937 random(5u);
+    FullBoardScene scene(random);
+    std::vector<CastHit> reference, hits;
+    for (const FullBoardScene::HairBox& box : scene.hairBoxes) {
+        const Aabb bounds = World::Bounds(*box.collider);
+        const Vec2 middle{(bounds.min.x + bounds.max.x) * 0.5f, (bounds.min.y + bounds.max.y) * 0.5f};
+        for (const float slant : {0.0f, 0.3f, -0.3f}) {
+            const Vec2 direction{-box.outwards.x + slant * box.outwards.y, -box.outwards.y + slant * box.outwards.x};
+            const Vec2 origin{middle.x + box.outwards.x * 0.06f,
+                              middle.y + box.outwards.y * 0.06f};
+            const float radius = 0.025f;
+            scene.world.SetCastCells(CastCells::Every);
+            scene.world.CircleCastAll(origin, radius, direction, 0.2f, kEveryLayer, reference);
+            const auto met = std::find_if(reference.begin(), reference.end(),
+                                          [&](const CastHit& hit) { return hit.collider == box.collider; });
+            ASSERT_NE(met, reference.end());
+            // Just long enough to reach it.
+            const float length = std::nextafter(met->distance, 1.0f);
+            scene.world.CircleCastAll(origin, radius, direction, length, kEveryLayer, reference);
+            ASSERT_TRUE(std::any_of(reference.begin(), reference.end(),
+                                    [&](const CastHit& hit) { return hit.collider == box.collider; }));
+            for (const CastCells cells : {CastCells::Box, CastCells::Walk, CastCells::Auto}) {
+                scene.world.SetCastCells(cells);
+                scene.world.CircleCastAll(origin, radius, direction, length, kEveryLayer, hits);
+                EXPECT_TRUE(SameHits(reference, hits, reference.size()))
+                    << "cells " << static_cast<int>(cells) << " slant " << slant << " box at " << middle.x << ", "
+                    << middle.y;
+            }
+        }
+    }
 }
 
 // A contact right at the end of a cast across many cells counts both ways.
