@@ -62,7 +62,7 @@ inline bool CircleCastArgumentsAreGood(Vec2 origin, float radius, Vec2 direction
 }
 
 // The sweep of the circle stays within `reach` of the cast's line: a box farther off it on either
-// side cannot be met. Only for the narrower grids' candidates; the box test decides as before.
+// side cannot be met. A cheap test before the exact one; it never decides a result.
 bool BoxNearLine(const PlacedShape& shape, Vector2d origin, Vector2d direction, double reach) {
     const Vector2d across{-direction.y, direction.x};
     const Vector2d middle = (shape.min + shape.max) * 0.5;
