@@ -1,11 +1,14 @@
-// Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items:
-// one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in the worst frame.
+// Per-frame cost of the ball flight's queries on a full 11 x 14 board with walls and items
+// (FullBoard.h): one circle cast of the ball's radius (0.025) over one step (0.042) per ball, 200 in
+// the worst frame. The casts of these cases start anywhere on the board, mostly inside a brick; the
+// flight's casts from free space and the aim guide's long casts are measured beside Box2D's in
+// Box2dComparisonBench.cpp.
 // The world keeps each collider's placed outline in a uniform grid (ColliderGrid) and places again
 // only what its owners marked as changed; the EngineBoard cases build the same board from engine
 // objects with collider components, whose transform changes mark them.
-// Measured on the shared build machine (RelWithDebInfo): about 0.22 us per cast and 43 us per 200,
+// Measured on the shared build machine (RelWithDebInfo): about 0.21 us per cast and 42 us per 200,
 // the same through engine objects, no allocation per query; a line move of the whole board before
-// the 200 casts adds about 23 us (every brick placed again). Before the cache, reading every pose
+// the 200 casts adds about 24 us (every brick placed again). Before the cache, reading every pose
 // live at each query cost about 1.25 us per cast and 250 us per 200. BoundsGrid below, a grid that
 // places every candidate again at each query, stays for comparison (about 120 us per 200).
 
@@ -18,6 +21,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/physics2d/FullBoard.h"
 #include "bench/support/AllocationCounter.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/colliders/CircleCollider2D.h"
@@ -30,76 +34,7 @@
 namespace {
 
 using namespace physics2d;
-
-class BenchOwner : public ColliderOwner {
-public:
-    explicit BenchOwner(Pose pose) : pose_(pose) {}
-    bool IsActiveInWorld() const override { return true; }
-    Pose WorldPose() const override { return pose_; }
-
-private:
-    Pose pose_;
-};
-
-struct Cast {
-    Vec2 origin;
-    Vec2 direction;
-};
-
-constexpr int kColumns = 11;
-constexpr int kRows = 14;
-constexpr double kCell = 64.0 / 640.0;
-constexpr float kBallRadius = 0.025f;
-constexpr float kBallStep = 0.042f;
-constexpr int kCastsPerFrame = 200;
-
-// Every cell holds a brick (squares and the four triangles in turn) except every seventh, which holds an item.
-struct FullBoard {
-    World world;
-    std::vector<std::unique_ptr<BenchOwner>> owners;
-    std::vector<ColliderHandle> colliders;
-    std::vector<Cast> casts;
-
-    FullBoard() {
-        const auto add = [&](const ColliderShape& shape, Pose pose, const char* tag) {
-            owners.push_back(std::make_unique<BenchOwner>(pose));
-            ColliderDefinition definition;
-            definition.shape = shape;
-            definition.tag = tag;
-            definition.owner = owners.back().get();
-            colliders.push_back(world.Create(std::move(definition)));
-        };
-        const float h = 32.0f;
-        const ColliderShape outlines[] = {
-            ColliderShape::Polygon({{-h, h}, {-h, -h}, {h, -h}, {h, h}}), ColliderShape::Polygon({{-h, h}, {-h, -h}, {h, -h}}),
-            ColliderShape::Polygon({{-h, -h}, {h, h}, {-h, h}}), ColliderShape::Polygon({{h, h}, {h, -h}, {-h, h}}),
-            ColliderShape::Polygon({{h, h}, {-h, -h}, {h, -h}})};
-        const double scale = 1.0 / 640.0;
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                const double x = (column - 5) * kCell;
-                const double y = 0.7 - row * kCell;
-                const int cell = row * kColumns + column;
-                if (cell % 7 == 3) {
-                    add(ColliderShape::Circle(0.3f), {x, y, 0, scale * 100, scale * 100}, "Item");
-                } else {
-                    add(outlines[cell % 5], {x, y, 0, scale, scale}, "Brick");
-                }
-            }
-        }
-        add(ColliderShape::Box({1.3f, 0.1f}), {0, 0.8, 0, 1, 1}, "Wall");
-        add(ColliderShape::Box({0.1f, 1.6f}), {-0.6, 0.0, 0, 1, 1}, "Wall");
-        add(ColliderShape::Box({0.1f, 1.6f}), {0.6, 0.0, 0, 1, 1}, "Wall");
-
-        std::mt19937 random(7u);
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        for (int index = 0; index < kCastsPerFrame; ++index) {
-            const double angle = unit(random) * 6.283185307179586;
-            casts.push_back({{static_cast<float>(unit(random) * 1.1 - 0.55), static_cast<float>(unit(random) * 1.4 - 0.7)},
-                             {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))}});
-        }
-    }
-};
+using namespace physics2d_bench;
 
 // A uniform grid of collider indices by cached bounds, for comparison only.
 class BoundsGrid {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace physics2d {
 
@@ -11,24 +12,28 @@ namespace {
 // per cast (the exact tests dominate); 1 re-files a moved board fastest (bench/physics2d).
 constexpr double kCellsPerTypicalSize = 1.0;
 
-void EraseOne(std::vector<Collider*>& list, Collider* collider) {
-    const auto found = std::find(list.begin(), list.end(), collider);
+// A collider is filed by its bounds drawn in by far less than any query widens its box (a part in
+// 1e10, against the queries' 1e9), so that bounds lying on cell borders, as a board's do, do not
+// file every brick in the cells beyond them as well; a query that reaches the collider by any amount
+// still reaches one of its cells.
+std::pair<double, double> DrawnIn(double min, double max) {
+    const double low = min + 1e-10 * (1.0 + std::fabs(min));
+    const double high = max - 1e-10 * (1.0 + std::fabs(max));
+    if (low <= high) return {low, high};
+    const double middle = min + (max - min) * 0.5;
+    return {middle, middle};
+}
+
+template <typename Entry>
+void EraseOne(std::vector<Entry>& list, Collider* collider) {
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.collider == collider; });
     if (found == list.end()) return;
     *found = list.back();
     list.pop_back();
 }
 
 }  // namespace
-
-int ColliderGrid::Column(double x) const {
-    const double index = std::floor((x - left_) / cellSize_);
-    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(columns_ - 1)));
-}
-
-int ColliderGrid::Row(double y) const {
-    const double index = std::floor((y - bottom_) / cellSize_);
-    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(rows_ - 1)));
-}
 
 bool ColliderGrid::IsInside(const PlacedShape& placed) const {
     return placed.min.x >= left_ && placed.min.y >= bottom_ && placed.max.x <= left_ + columns_ * cellSize_ &&
@@ -38,18 +43,20 @@ bool ColliderGrid::IsInside(const PlacedShape& placed) const {
 void ColliderGrid::File(Collider& collider) {
     Collider::Cache& cache = collider.cache_;
     const PlacedShape& placed = cache.placed;
-    cache.minColumn = Column(placed.min.x);
-    cache.maxColumn = Column(placed.max.x);
-    cache.minRow = Row(placed.min.y);
-    cache.maxRow = Row(placed.max.y);
+    const auto [left, right] = DrawnIn(placed.min.x, placed.max.x);
+    const auto [bottom, top] = DrawnIn(placed.min.y, placed.max.y);
+    cache.minColumn = Column(left);
+    cache.maxColumn = Column(right);
+    cache.minRow = Row(bottom);
+    cache.maxRow = Row(top);
     const int covered = (cache.maxColumn - cache.minColumn + 1) * (cache.maxRow - cache.minRow + 1);
     cache.large = covered > kMaxCellsPerCollider;
     if (cache.large) {
-        large_.push_back(&collider);
+        large_.push_back({&collider, placed.min, placed.max});
     } else {
         for (int row = cache.minRow; row <= cache.maxRow; ++row) {
             for (int column = cache.minColumn; column <= cache.maxColumn; ++column) {
-                cells_[CellIndex(column, row)].push_back(&collider);
+                cells_[CellIndex(column, row)].push_back({&collider, placed.min, placed.max});
             }
         }
     }
@@ -73,10 +80,6 @@ void ColliderGrid::Unfile(Collider& collider) {
     cache.filed = false;
     --filed_;
     if (!IsInside(cache.placed)) --outside_;
-}
-
-bool ColliderGrid::NeedsLayout() const {
-    return filed_ > 2 * filedAtLayout_ + 16 || outside_ * 4 > filed_ + 16;
 }
 
 void ColliderGrid::Layout(const std::vector<Collider*>& colliders) {
@@ -113,6 +116,7 @@ void ColliderGrid::Layout(const std::vector<Collider*>& colliders) {
     const double extent = std::max(high.x - low.x, high.y - low.y);
     cellSize_ = std::max(typical * kCellsPerTypicalSize, extent / kMaxCellsPerSide);
     if (!(cellSize_ > 0.0) || !std::isfinite(cellSize_)) cellSize_ = 1.0;
+    inverseCellSize_ = 1.0 / cellSize_;
     left_ = low.x;
     bottom_ = low.y;
     columns_ = std::clamp(static_cast<int>(std::ceil((high.x - low.x) / cellSize_)), 1, kMaxCellsPerSide);

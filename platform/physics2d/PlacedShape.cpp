@@ -99,6 +99,8 @@ PlacedShape PlacedShape::Place(const ColliderShape& shape, const Pose& pose) {
         const double length = Length(along);
         // Counter-clockwise winding: the outside lies to the right of each edge.
         placed.normals[static_cast<std::size_t>(index)] = {along.y / length, -along.x / length};
+        placed.edges[static_cast<std::size_t>(index)] = along;
+        placed.edgeLengthsSquared[static_cast<std::size_t>(index)] = Dot(along, along);
     }
 
     placed.min = placed.max = placed.corners[0];

@@ -12,17 +12,21 @@
 namespace physics2d {
 
 struct PlacedShape {
+    // What every query reads first comes first, in one cache line.
+    Vector2d min;
+    Vector2d max;
     bool isCircle = false;
     // False when the pose squeezes the outline to no area (a scale of 0): such a shape is never hit.
     bool solid = false;
-    std::array<Vector2d, ColliderShape::kMaxCorners> corners{};
     int cornerCount = 0;
-    // Outward unit normal of the edge from corner i to corner i + 1.
-    std::array<Vector2d, ColliderShape::kMaxCorners> normals{};
     Vector2d centre;
     double radius = 0.0;
-    Vector2d min;
-    Vector2d max;
+    std::array<Vector2d, ColliderShape::kMaxCorners> corners{};
+    // Outward unit normal of the edge from corner i to corner i + 1.
+    std::array<Vector2d, ColliderShape::kMaxCorners> normals{};
+    // Edge i from corner i to corner i + 1, and its squared length.
+    std::array<Vector2d, ColliderShape::kMaxCorners> edges{};
+    std::array<double, ColliderShape::kMaxCorners> edgeLengthsSquared{};
 
     // Places a shape that passed ColliderShape::Problem().
     static PlacedShape Place(const ColliderShape& shape, const Pose& pose);

@@ -15,17 +15,10 @@ struct Edge {
     Vector2d normal;     // outward, unit
 };
 
-using Edges = std::array<Edge, ColliderShape::kMaxCorners>;
-
-Edges EdgesOf(const PlacedShape& shape) {
-    Edges edges;
-    for (int index = 0; index < shape.cornerCount; ++index) {
-        const Vector2d start = shape.corners[static_cast<std::size_t>(index)];
-        const int next = index + 1 == shape.cornerCount ? 0 : index + 1;
-        const Vector2d along = shape.corners[static_cast<std::size_t>(next)] - start;
-        edges[static_cast<std::size_t>(index)] = {start, along, Dot(along, along), shape.normals[static_cast<std::size_t>(index)]};
-    }
-    return edges;
+// Edge i of a placed polygon, as the tests below read it.
+Edge EdgeOf(const PlacedShape& shape, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    return {shape.corners[at], shape.edges[at], shape.edgeLengthsSquared[at], shape.normals[at]};
 }
 
 // The point projects onto the edge between its two ends (both included).
@@ -43,7 +36,7 @@ std::optional<ShapeContact> CircleOverlap(const PlacedShape& shape, Vector2d cen
     return ShapeContact{0.0, shape.centre + normal * shape.radius, centre, normal};
 }
 
-std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, const Edges& edges, Vector2d centre,
+std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, Vector2d centre,
                                            double radius) {
     // Outside distance: to the nearest face whose span the centre lies over, or the nearest corner.
     bool inside = true;
@@ -53,7 +46,7 @@ std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, const Edges
     Vector2d nearestPoint;
     Vector2d nearestNormal;
     for (int index = 0; index < shape.cornerCount; ++index) {
-        const Edge& edge = edges[static_cast<std::size_t>(index)];
+        const Edge edge = EdgeOf(shape, index);
         const double height = Dot(centre - edge.start, edge.normal);
         // The shape lies wholly behind each face's line: farther than the radius above one, no overlap.
         if (height > radius) return std::nullopt;
@@ -70,7 +63,7 @@ std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, const Edges
         }
     }
     if (inside) {
-        const Edge& face = edges[static_cast<std::size_t>(leastPenetrated)];
+        const Edge face = EdgeOf(shape, leastPenetrated);
         return ShapeContact{0.0, centre - face.normal * leastPenetration, centre, face.normal};
     }
     if (nearest == std::numeric_limits<double>::infinity()) {
@@ -95,7 +88,9 @@ std::optional<ShapeContact> PolygonOverlap(const PlacedShape& shape, const Edges
 
 // Entry into the disc of `reach` around `target` for a centre moving from `origin` along
 // `direction`, when the centre starts outside it.
-std::optional<double> DiscEntry(Vector2d target, double reach, Vector2d origin, Vector2d direction) {
+// (Inlined: a corner test runs for every corner a long cast passes.)
+[[gnu::always_inline]] inline std::optional<double> DiscEntry(Vector2d target, double reach, Vector2d origin,
+                                                              Vector2d direction) {
     const Vector2d offset = origin - target;
     const double approach = Dot(offset, direction);
     if (approach >= 0.0) return std::nullopt;
@@ -118,7 +113,7 @@ std::optional<ShapeContact> CircleSweep(const PlacedShape& shape, Vector2d origi
     return ShapeContact{*entry, shape.centre + normal * shape.radius, centroid, normal};
 }
 
-std::optional<ShapeContact> PolygonSweep(const PlacedShape& shape, const Edges& edges, Vector2d origin, double radius,
+std::optional<ShapeContact> PolygonSweep(const PlacedShape& shape, Vector2d origin, double radius,
                                          Vector2d direction, double length) {
     // The circle meets the shape where its centre enters the shape grown by the radius: that grown
     // shape is convex, so the centre enters it once, either through a face's line moved out by the
@@ -126,7 +121,7 @@ std::optional<ShapeContact> PolygonSweep(const PlacedShape& shape, const Edges& 
     double best = std::numeric_limits<double>::infinity();
     ShapeContact contact;
     for (int index = 0; index < shape.cornerCount; ++index) {
-        const Edge& edge = edges[static_cast<std::size_t>(index)];
+        const Edge edge = EdgeOf(shape, index);
         const double closing = -Dot(direction, edge.normal);
         const double clearance = Dot(origin - edge.start, edge.normal) - radius;
         // The shape lies behind each face's line: a centre that stays beyond one never meets it.
@@ -163,7 +158,7 @@ std::optional<ShapeContact> PolygonSweep(const PlacedShape& shape, const Edges& 
 std::optional<ShapeContact> OverlapContact(const PlacedShape& shape, Vector2d centre, double radius) {
     if (!shape.solid) return std::nullopt;
     if (shape.isCircle) return CircleOverlap(shape, centre, radius, {0.0, 1.0});
-    return PolygonOverlap(shape, EdgesOf(shape), centre, radius);
+    return PolygonOverlap(shape, centre, radius);
 }
 
 std::optional<ShapeContact> CastContact(const PlacedShape& shape, Vector2d origin, double radius, Vector2d direction,
@@ -177,10 +172,9 @@ std::optional<ShapeContact> CastContact(const PlacedShape& shape, Vector2d origi
         if (!moves) return std::nullopt;
         return CircleSweep(shape, origin, radius, direction, length);
     }
-    const Edges edges = EdgesOf(shape);
-    if (auto overlap = PolygonOverlap(shape, edges, origin, radius)) return overlap;
+    if (auto overlap = PolygonOverlap(shape, origin, radius)) return overlap;
     if (!moves) return std::nullopt;
-    return PolygonSweep(shape, edges, origin, radius, direction, length);
+    return PolygonSweep(shape, origin, radius, direction, length);
 }
 
 }  // namespace physics2d

@@ -40,7 +40,9 @@
 //
 // Cost: a query places the colliders marked since the last one (the owner's two calls each), then
 // visits the cells of a uniform grid (ColliderGrid) that its box reaches; the exact tests run only
-// for colliders whose bounds reach the cast. A board at rest costs no owner call at all.
+// for colliders whose bounds reach the cast. A board at rest costs no owner call at all. A cast
+// longer than a few cells walks only the cells along its swept circle, in its order, so that
+// CircleCastUntil can stop at its end; the hits are the same either way.
 //
 // A hit's collider pointer is valid until that collider's handle is destroyed.
 
@@ -56,6 +58,22 @@
 #include "platform/physics2d/Vector2d.h"
 
 namespace physics2d {
+
+// Says which hit ends a CircleCastUntil (the aim guide: the first brick or wall).
+class CastEnd {
+public:
+    virtual ~CastEnd() = default;
+    virtual bool Ends(const CastHit& hit) const = 0;
+};
+
+// How casts choose the cells they test. Both give the same hits; the choice is for comparing
+// the two in tests and benchmarks.
+enum class CastCells {
+    Auto,      // a short cast tests the box around it, a long one walks along it
+    Box,       // every cast tests every cell of the box around it
+    Walk,      // every cast walks along its swept circle
+    Every,     // every cast tests every collider: what the others must find
+};
 
 class World {
 public:
@@ -77,6 +95,14 @@ public:
     std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float length,
                                        LayerMask mask = kEveryLayer) const;
 
+    // The first hits of CircleCastAll's list: up to the first hit that `end` accepts and every
+    // hit no further than `beyond` past it (hit.distance <= ending.distance + beyond, in float),
+    // the whole list when none is accepted. Stops walking the cast there, so a long cast costs
+    // what lies before its end. A negative or NaN `beyond` counts as 0; an infinite one gives the
+    // whole list.
+    void CircleCastUntil(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask, const CastEnd& end,
+                         float beyond, std::vector<CastHit>& hits) const;
+
     // Every collider the segment from `from` to `to` crosses, touches or starts in; a circle cast of
     // radius 0 (distance along the segment, the normal of the face entered).
     void LineCastAll(Vec2 from, Vec2 to, LayerMask mask, std::vector<CastHit>& hits) const;
@@ -93,12 +119,22 @@ public:
     // next query. Cheap and idempotent; a collider of another world is ignored.
     void MarkDirty(Collider& collider);
 
+    void SetCastCells(CastCells cells) { castCells_ = cells; }
+
 private:
     friend class Collider;
     void Remove(Collider* collider);
     // Places the marked colliders and files them in the grid.
-    void Refresh() const;
-    void Cast(Vector2d origin, double radius, Vector2d direction, double length, LayerMask mask,
+    void Refresh() const {
+        if (!dirty_.empty() || grid_.NeedsLayout()) PlaceMarked();
+    }
+    void PlaceMarked() const;
+    // Where CircleCastUntil may stop: its end test and the slack past the ending hit.
+    struct Stop {
+        const CastEnd* end = nullptr;
+        float beyond = 0.0f;
+    };
+    void Cast(Vector2d origin, double radius, Vector2d direction, double length, LayerMask mask, Stop stop,
               std::vector<CastHit>& hits) const;
 
     std::vector<Collider*> colliders_;  // in creation order
@@ -107,6 +143,7 @@ private:
     mutable std::vector<Collider*> dirty_;
     mutable ColliderGrid grid_;
     mutable std::uint64_t queryStamp_ = 0;
+    CastCells castCells_ = CastCells::Auto;
 };
 
 }  // namespace physics2d
