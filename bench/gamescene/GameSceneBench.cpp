@@ -9,95 +9,16 @@
 #include <memory>
 
 #include "bench/support/AllocationCounter.h"
-#include "core/Account.h"
-#include "platform/engine/Assets.h"
+#include "bench/support/GameSession.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/RandomSource.h"
-#include "platform/engine/testing/TestEngine.h"
-#include "platform/physics2d/CurrentWorld.h"
-#include "platform/physics2d/World.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "ball/Ball.h"
 #include "play/Game.h"
-#include "play/GameRun.h"
-#include "play/GameScene.h"
 
 namespace {
 
 // Aim angles of the played volleys, in turn (0 is straight up).
 constexpr std::array<float, 7> kAngles{-60.0f, 25.0f, -15.0f, 55.0f, -40.0f, 10.0f, 70.0f};
 
-class Session {
-public:
-    explicit Session(int stage) {
-        prefs::SetCurrent(&store);
-        physics2d::SetCurrent(&physicsWorld);
-        engine::Random::Seed(7);
-        engine::Assets::SetRoots({QELVO_ASSETS_DIR});
-        GameRun::Prepare();
-        Account::Instance()->GameMode(0);
-        Account::Instance()->select_stagenum = stage;
-        world.LoadScene("Game", [] { GameScene::Build(); });
-    }
-    ~Session() {
-        physics2d::SetCurrent(nullptr);
-        prefs::SetCurrent(nullptr);
-    }
-
-    static bool WaitsForAim() {
-        Game* game = Game::instance.Get();
-        return game != nullptr && game->state == Game::State::Control && game->m_playstart_ani_state == 0 &&
-               game->_GameFireState == GameFireType::None && !(game->noclickobj && game->noclickobj->ActiveSelf());
-    }
-
-    // Frames run until the game waits for an aim (at most `limit`); -1 when it never did.
-    long long RunToAim(int limit) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (WaitsForAim()) return frame;
-            world.RunFrames(1);
-        }
-        return WaitsForAim() ? limit : -1;
-    }
-
-    // Aims at `angle` and fires the game's own balls.
-    static void Fire(float angle) {
-        Game* game = Game::instance.Get();
-        game->weapon->SetWorldRotation(angle);
-        game->_GameFireState = GameFireType::Ready;
-    }
-
-    static bool StageEnded() {
-        Game* game = Game::instance.Get();
-        return game == nullptr || game->state == Game::State::GameOver || game->state == Game::State::GameClear;
-    }
-
-    // Frames of one volley until the next aim or the end of the stage (at most `limit`).
-    long long PlayVolley(int limit) {
-        long long frames = 0;
-        do {
-            world.RunFrames(1);
-            ++frames;
-        } while (frames < limit && !WaitsForAim() && !StageEnded());
-        return frames;
-    }
-
-    // A ball of the volley is in the air.
-    static bool BallsFly() {
-        Game* game = Game::instance.Get();
-        if (game == nullptr) return false;
-        for (const engine::Ref<Ball>& ball : game->firedBalls) {
-            if (const Ball* present = ball.Get(); present != nullptr && present->State() == BallState::Moving) return true;
-        }
-        return false;
-    }
-
-    engine::Engine& Engine() { return world.Get(); }
-
-private:
-    prefs::MemoryPreferenceStore store;
-    physics2d::World physicsWorld;
-    engine::testing::TestEngine world;
-};
+using Session = bench::GameSession;
 
 void CountComponents(benchmark::State& state, engine::Engine& engine) {
     int active = 0;
