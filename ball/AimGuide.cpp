@@ -79,7 +79,8 @@ private:
 // somewhere later), and three bricks in a list of three (a third brick counts only when the whole
 // list holds exactly three hits).
 bool CutReadsAsWhole(const std::vector<physics2d::CastHit>& hits, const physics2d::CastEnd& end) {
-    const auto ending = std::find_if(hits.begin(), hits.end(), [&](const physics2d::CastHit& hit) { return end.Ends(hit); });
+    const auto ending =
+        std::find_if(hits.begin(), hits.end(), [&](const physics2d::CastHit& hit) { return end.Ends(hit); });
     if (ending == hits.end()) return true;  // no contact: the list is whole
     if (TagOf(*ending) == kBrickTag && ending->distance == 0.0f) return false;
     if (!(ending->distance >= 0.0f) || ParentNameOf(*ending) == kBottomWall) return false;
@@ -183,7 +184,8 @@ void AimGuide::CastFirst(engine::Vec3 muzzle, engine::Vec3 direction, physics2d:
         // check hits up to a radius past its reference, which the near-tie order can move up to a
         // radius past the contact: three radii hold both, with room for rounding.
         const FirstContactEnd end;
-        world.CircleCastUntil(origin, values.ballRadius, along, kCastLength, mask, end, 3.0f * values.ballRadius, hits);
+        const float beyond = 3.0f * values.ballRadius;
+        world.CircleCastUntil(origin, values.ballRadius, along, kCastLength, mask, end, beyond, hits);
         if (CutReadsAsWhole(hits, end)) return;
     }
     world.CircleCastAll(origin, values.ballRadius, along, kCastLength, mask, hits);
