@@ -53,6 +53,41 @@ void Fill(const SlotRef& slot, const physics2d::CastHit& hit, engine::Object& ob
     *slot.brick = object.GetComponent<Brick>();
 }
 
+// The first cast's contact is its first brick or wall: what comes before it is passed over.
+class FirstContactEnd final : public physics2d::CastEnd {
+public:
+    bool Ends(const physics2d::CastHit& hit) const override {
+        if (ObjectOf(hit) == nullptr) return false;
+        const std::string_view tag = TagOf(hit);
+        return tag == kWallTag || tag == kBrickTag;
+    }
+};
+
+// The second line ends at the first piece other than the one the ghost touches.
+class OtherPieceEnd final : public physics2d::CastEnd {
+public:
+    explicit OtherPieceEnd(std::string_view firstParent) : firstParent(firstParent) {}
+    bool Ends(const physics2d::CastHit& hit) const override { return ParentNameOf(hit) != firstParent; }
+
+private:
+    std::string_view firstParent;
+};
+
+// Whether the first cast's list, cut a little past its first contact, resolves as the whole list
+// would. Three cases read past the cut: a first brick touching the muzzle (every later brick counts,
+// however far), the bottom wall first (the normal check passes over it and takes its reference
+// somewhere later), and three bricks in a list of three (a third brick counts only when the whole
+// list holds exactly three hits).
+bool CutReadsAsWhole(const std::vector<physics2d::CastHit>& hits, const physics2d::CastEnd& end) {
+    const auto ending =
+        std::find_if(hits.begin(), hits.end(), [&](const physics2d::CastHit& hit) { return end.Ends(hit); });
+    if (ending == hits.end()) return true;  // no contact: the list is whole
+    if (TagOf(*ending) == kBrickTag && ending->distance == 0.0f) return false;
+    if (!(ending->distance >= 0.0f) || ParentNameOf(*ending) == kBottomWall) return false;
+    auto brick = [](const physics2d::CastHit& hit) { return ObjectOf(hit) != nullptr && TagOf(hit) == kBrickTag; };
+    return !(hits.size() == 3 && std::all_of(hits.begin(), hits.end(), brick));
+}
+
 void Clear(const SlotRef& slot) {
     *slot.info = physics2d::CastHit{};
     *slot.pos = engine::Vec3{};
@@ -82,7 +117,7 @@ const CombineCast& AimGuide::CheckFireControl(engine::Vec3 muzzle, engine::Vec3 
     hasFirstCheckNormal = false;
     firstCheckNormal = engine::Vec3{};
     record.Reset();
-    world.CircleCastAll({muzzle.x, muzzle.y}, values.ballRadius, {direction.x, direction.y}, kCastLength, mask, hits);
+    CastFirst(muzzle, direction, mask, values);
 
     const std::array<SlotRef, 3> slots = {SlotRef{&record.info_1, &record.pos_1, &record.name_1, &record.brick_1},
                                           SlotRef{&record.info_2, &record.pos_2, &record.name_2, &record.brick_2},
@@ -138,6 +173,22 @@ const CombineCast& AimGuide::CheckFireControl(engine::Vec3 muzzle, engine::Vec3 
     }
     FirstCheck(values);
     return record;
+}
+
+void AimGuide::CastFirst(engine::Vec3 muzzle, engine::Vec3 direction, physics2d::LayerMask mask,
+                         const Values& values) {
+    const physics2d::Vec2 origin{muzzle.x, muzzle.y};
+    const physics2d::Vec2 along{direction.x, direction.y};
+    if (!wholeCasts) {
+        // Past the first contact, the walk reads bricks up to a ball radius further, and the normal
+        // check hits up to a radius past its reference, which the near-tie order can move up to a
+        // radius past the contact: three radii hold both, with room for rounding.
+        const FirstContactEnd end;
+        const float beyond = 3.0f * values.ballRadius;
+        world.CircleCastUntil(origin, values.ballRadius, along, kCastLength, mask, end, beyond, hits);
+        if (CutReadsAsWhole(hits, end)) return;
+    }
+    world.CircleCastAll(origin, values.ballRadius, along, kCastLength, mask, hits);
 }
 
 void AimGuide::OrderNearTies(int filled) { BallFlight::OrderNearTies(record, filled, hits, scratchNames); }
@@ -216,12 +267,18 @@ AimGuide::Drawing AimGuide::Draw(engine::Vec3 muzzle, engine::Vec3 lineStart, en
 
 std::optional<float> AimGuide::SecondLineReach(const CombineCast& contact, engine::Vec3 ghost, engine::Vec3 origin,
                                                engine::Vec3 reflection, const Values& values) {
-    world.CircleCastAll({origin.x, origin.y}, values.ballRadius, {reflection.x, reflection.y}, kCastLength,
-                        values.secondMask, secondHits);
     std::optional<float> reach;
     // The next contact ends the line: the hits come nearest first. The piece of the first contact
     // (the brick container, or the wall the ghost touches) is passed over.
     const std::string_view firstParent = ParentNameOf(contact.info_1);
+    const physics2d::Vec2 start{origin.x, origin.y};
+    const physics2d::Vec2 along{reflection.x, reflection.y};
+    if (wholeCasts) {
+        world.CircleCastAll(start, values.ballRadius, along, kCastLength, values.secondMask, secondHits);
+    } else {
+        world.CircleCastUntil(start, values.ballRadius, along, kCastLength, values.secondMask,
+                              OtherPieceEnd(firstParent), 0.0f, secondHits);
+    }
     for (const physics2d::CastHit& hit : secondHits) {
         if (ParentNameOf(hit) == firstParent) continue;
         reach = (engine::Vec3(hit.centroid.x, hit.centroid.y, 0.0f) - ghost).Length();

@@ -67,6 +67,10 @@ public:
 
     explicit AimGuide(const physics2d::World& world) : world(world) {}
 
+    // The guide's casts stop where their drawing is decided; with `whole` they walk the full length
+    // every time, for comparing the two in tests and benchmarks. Both draw the same.
+    void UseWholeCasts(bool whole) { wholeCasts = whole; }
+
     // CheckFireControl: the first cast and its contact record; also sets FirstCheckNormal.
     const CombineCast& CheckFireControl(engine::Vec3 muzzle, engine::Vec3 direction, physics2d::LayerMask mask,
                                         const Values& values);
@@ -83,6 +87,8 @@ public:
     static float Round6(float value);
 
 private:
+    // The first cast's hits: those the contact and the first check can read, or the whole list.
+    void CastFirst(engine::Vec3 muzzle, engine::Vec3 direction, physics2d::LayerMask mask, const Values& values);
     void FirstCheck(const Values& values);
     // How far the second line reaches from the ghost: to the next contact along the reflection or
     // to the floor, whichever comes first; nothing when neither is met.
@@ -97,4 +103,5 @@ private:
     std::array<std::string, 3> scratchNames;
     bool hasFirstCheckNormal = false;
     engine::Vec3 firstCheckNormal;
+    bool wholeCasts = false;
 };
