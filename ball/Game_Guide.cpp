@@ -6,6 +6,7 @@
 
 #include "ball/AimAngle.h"
 #include "ball/AimGuide.h"
+#include "ball/GuideValues.h"
 #include "ball/Ball.h"
 #include "platform/engine/Object.h"
 #include "platform/physics2d/CurrentWorld.h"
@@ -44,7 +45,9 @@ float DotScaleFactor(const Game& game) {
     return kFactorOnSixteenByNine / (worldPerUnit * kUnitsPerWorldOnSixteenByNine);
 }
 
-AimGuide::Values GuideValues(const Game& game) {
+}  // namespace
+
+AimGuide::Values GuideValuesOf(const Game& game) {
     AimGuide::Values values;
     values.ballRadius = game.BALL_RADIUS;
     values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
@@ -60,12 +63,10 @@ AimGuide::Values GuideValues(const Game& game) {
     return values;
 }
 
-}  // namespace
-
 const CombineCast& Game::CheckFireControl(engine::Vec3 muzzlePosition, engine::Vec3 direction, int layerMask) {
     AimGuide& guide = GuideOf(*this);
     const CombineCast& record =
-        guide.CheckFireControl(muzzlePosition, direction, static_cast<physics2d::LayerMask>(layerMask), GuideValues(*this));
+        guide.CheckFireControl(muzzlePosition, direction, static_cast<physics2d::LayerMask>(layerMask), GuideValuesOf(*this));
     use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
     firstcheck_hitnormal = guide.FirstCheckNormal();
     return record;
@@ -77,7 +78,7 @@ void Game::Aim_Default(engine::Vec3 direction) {
     const engine::Vec3 muzzlePosition = origin->WorldPosition();
     const engine::Vec3 lineStart = muzzleDot ? muzzleDot->WorldPosition() : muzzlePosition;
     AimGuide& guide = GuideOf(*this);
-    const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValues(*this));
+    const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValuesOf(*this));
     use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
     firstcheck_hitnormal = guide.FirstCheckNormal();
     // Every frame of the aim draws both lines afresh, or hides them: a line kept from an earlier frame

@@ -11,6 +11,7 @@
 
 #include "ball/AimAngle.h"
 #include "ball/AimGuide.h"
+#include "ball/GuideValues.h"
 #include "ball/Character.h"
 #include "play/BoardLayout.h"
 #include "play/SceneRefs.h"
@@ -71,20 +72,7 @@ protected:
         return WaitForAim(game);
     }
 
-    static AimGuide::Values ValuesOf(const Game& game) {
-        AimGuide::Values values;
-        values.ballRadius = game.BALL_RADIUS;
-        values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
-                             game.BALL_RADIUS_Check_Part_N0_3_1, game.BALL_RADIUS_Check_Part_N0_4};
-        values.ballCode = game.m_defaultballsize;
-        values.fY = game.fY;
-        values.microWide = game.ismicrowide;
-        values.dotScaleFactor = game.muzzleDotScaleFactor;
-        values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
-        values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
-        values.floorY = game.ballContainer->WorldPosition().y;
-        return values;
-    }
+    static AimGuide::Values ValuesOf(const Game& game) { return GuideValuesOf(game); }
 
     // Seeded aims from launchers across the floor, at angles across the whole aim range.
     void CompareAims(Game& game, std::mt19937& random) {
