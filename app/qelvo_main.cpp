@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Account.h"
-#include "core/SoundManager.h"
-#include "core/StageMapCache.h"
-#include "core/TimeManager.h"
+#include "core/profile/Account.h"
+#include "core/sound/SoundManager.h"
+#include "core/stages/StageMapCache.h"
+#include "core/time/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DeviceFacilities.h"

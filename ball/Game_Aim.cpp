@@ -9,7 +9,7 @@
 #include "ball/AimAngle.h"
 #include "ball/Character.h"
 #include "board/Brick.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"

@@ -10,7 +10,7 @@
 #include "board/GameUnitFactory.h"
 #include "board/Item.h"
 #include "board/Item_Get.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/Time.h"

@@ -13,7 +13,7 @@
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "board/Item_Get.h"
-#include "core/TimeManager.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"

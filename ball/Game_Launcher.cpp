@@ -10,7 +10,7 @@
 
 #include "ball/Ball.h"
 #include "board/Brick.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/DeviceScreen.h"

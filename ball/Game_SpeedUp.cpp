@@ -7,8 +7,8 @@
 
 #include "ball/Ball.h"
 #include "board/Item_Get.h"
-#include "core/SoundManager.h"
-#include "core/TimeManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BrickType.h"
+#include "core/stages/BrickType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "play/PooledRef.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/BrickType.h"
+#include "core/stages/BrickType.h"
 #include "platform/physics2d/Vec2.h"
 
 namespace brick_shape {

@@ -6,7 +6,7 @@
 #include "board/Brick.h"
 #include "board/GameUnitFactory.h"
 #include "board/NonVisualEffect_Effect_Item.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/colliders/Collider2D.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/CurrentWorld.h"

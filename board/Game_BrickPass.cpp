@@ -10,8 +10,8 @@
 #include "board/GameUnitFactory.h"
 #include "board/Item.h"
 #include "board/Item_Get.h"
-#include "core/Account.h"
-#include "core/SoundManager.h"
+#include "core/profile/Account.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/Animation.h"
 #include "play/Game.h"
 

@@ -6,7 +6,7 @@
 
 #include "board/Brick.h"
 #include "board/ColourTiers.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "play/Game.h"
 
 namespace {

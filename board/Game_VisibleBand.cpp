@@ -5,8 +5,8 @@
 
 #include "board/Brick.h"
 #include "board/Item.h"
-#include "core/Account.h"
-#include "core/SoundManager.h"
+#include "core/profile/Account.h"
+#include "core/sound/SoundManager.h"
 #include "play/Game.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "board/EffectPlaySound.h"
 #include "board/ObjectPoolManager.h"
-#include "core/Account.h"
-#include "core/SoundManager.h"
+#include "core/profile/Account.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 #include "board/Item_Get.h"
 
 #include "board/ObjectPoolManager.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"

@@ -4,7 +4,7 @@
 
 #include "board/EffectTimer.h"
 #include "board/ObjectPoolManager.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/engine/Object.h"
 
 void NonVisualEffect::OnCreate() {

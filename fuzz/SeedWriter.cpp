@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string_view>
 
-#include "core/SaveDataUtility.h"
-#include "core/SaveData_Cloud.h"
-#include "core/SaveData_Stage.h"
+#include "core/profile/SaveDataUtility.h"
+#include "core/profile/SaveData_Cloud.h"
+#include "core/stages/SaveData_Stage.h"
 
 namespace {
 

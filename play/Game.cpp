@@ -13,7 +13,7 @@
 #include "board/NonVisualEffect_Effect_Item.h"
 #include "board/VisualEffect.h"
 #include "board/VisualEffect_Effect_Item.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "ball/Ball.h"

@@ -3,7 +3,7 @@
 // rewarded plus-ball offer and the line destroy's price), and the item bar, with the aim bar's
 // handle, unfolds; its buttons take clicks again once it stands.
 
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Collider.h"

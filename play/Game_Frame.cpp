@@ -11,9 +11,9 @@
 #include "board/GameUnitFactory.h"
 #include "board/NonVisualEffect.h"
 #include "board/ResourceManager.h"
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
-#include "core/TimeManager.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
@@ -26,7 +26,7 @@
 #include "play/standins/GamePausePanel.h"
 #include "play/standins/GameResultPanel.h"
 #include "play/standins/ShopPanel.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Game: the pause button, the app pause and the draw-order switch of the in-game panels.
 
-#include "core/Account.h"
-#include "core/TimeManager.h"
+#include "core/profile/Account.h"
+#include "core/time/TimeManager.h"
 #include "play/Game.h"
 #include "play/standins/GamePausePanel.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 void Game::OpenPausePanel(bool withSound) {
     // After the release for a scene change there is no game left to pause.

@@ -5,7 +5,7 @@
 #include "board/Brick.h"
 #include "board/GameUnitFactory.h"
 #include "board/VisualEffect_Effect_Item.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Animation.h"
 #include "platform/text/ArabicShaper.h"
 #include "play/Game.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "play/Game.h"
 
 void Game::ChangeState(State newState) {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
 
 namespace {
 

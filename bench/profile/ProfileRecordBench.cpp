@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/StageFile.h"
-#include "core/StageScore.h"
-#include "core/TextResourceLoader.h"
+#include "core/stages/StageFile.h"
+#include "core/stages/StageScore.h"
+#include "core/tables/TextResourceLoader.h"
 #include "platform/log/Log.h"
 
 namespace {

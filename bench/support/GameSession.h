@@ -3,7 +3,7 @@
 // of stage mode: what the game-scene benchmarks play through.
 
 #include "ball/Ball.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"

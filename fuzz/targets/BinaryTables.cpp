@@ -1,7 +1,7 @@
 // The packed binary tables "Table/String" and "Table/DummyPlayer", and their field reader.
-#include "core/BinaryTableReader.h"
-#include "core/DummyPlayerTable.h"
-#include "core/StringTable.h"
+#include "core/tables/BinaryTableReader.h"
+#include "core/tables/DummyPlayerTable.h"
+#include "core/tables/StringTable.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // The cloud snapshot text (the profile as JSON) from the device's cloud save.
-#include "core/Account.h"
-#include "core/SaveData_Cloud.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveData_Cloud.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // The enciphered mission table "DataBase/Achievement_Rovivo": the cipher text, and the CSV inside.
-#include "core/Cryptography.h"
-#include "core/DBMgr.h"
+#include "core/tables/Cryptography.h"
+#include "core/tables/DBMgr.h"
 #include "fuzz/FuzzInput.h"
 
 // QELVO_TABLE_TEXT_KEY: the key the build enciphers the packed table with, so that its seed deciphers.

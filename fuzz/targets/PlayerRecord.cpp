@@ -1,6 +1,6 @@
 // The player record "SaveData" from the preference store.
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

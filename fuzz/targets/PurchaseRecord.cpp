@@ -1,5 +1,5 @@
 // The purchase report waiting for the server ("SaveData_Pruchase") from the preference store.
-#include "core/SaveDataUtility.h"
+#include "core/profile/SaveDataUtility.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

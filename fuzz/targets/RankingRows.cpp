@@ -1,7 +1,7 @@
 // The rows of the ranking server's rank-list answer: one JSON object a line.
 #include <algorithm>
 
-#include "core/RankListData.h"
+#include "core/ranking/RankListData.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,5 @@
 // The kept unfinished stage "SaveData_Stage" from the preference store.
-#include "core/SaveData_Stage.h"
+#include "core/stages/SaveData_Stage.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

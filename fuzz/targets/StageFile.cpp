@@ -1,7 +1,7 @@
 // A stage file ("map_9/1", downloaded or edited stages later).
-#include "core/StageFile.h"
+#include "core/stages/StageFile.h"
 
-#include "core/StageSummary.h"
+#include "core/stages/StageSummary.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,5 @@
 // A stage summary file ("map_9/maps").
-#include "core/StageSummary.h"
+#include "core/stages/StageSummary.h"
 
 #include "fuzz/FuzzInput.h"
 

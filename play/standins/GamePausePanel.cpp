@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/TimeManager.h"
+#include "core/time/TimeManager.h"
 #include "play/Game.h"
 
 void GamePausePanel::Open(int stagenum, int gamemode) {

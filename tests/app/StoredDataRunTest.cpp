@@ -8,9 +8,9 @@
 #include <regex>
 #include <string>
 
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
-#include "core/SaveData_Stage.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
+#include "core/stages/SaveData_Stage.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/app/QelvoRunner.h"
 

@@ -8,7 +8,7 @@
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "board/Brick.h"
-#include "core/BrickType.h"
+#include "core/stages/BrickType.h"
 #include "tests/ball/AimSceneFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ball/Ball.h"
 #include "ball/Character.h"
-#include "core/TimeManager.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestApi.h"

@@ -13,7 +13,7 @@
 #include "board/VisualEffect.h"
 #include "board/VisualEffect_Effect_Item.h"
 #include "board/templates/UnitTemplates.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/engine/testing/TestEngine.h"

@@ -1,7 +1,7 @@
 // Items on a real board: the pick-up, the line-strike effects, the four removals and the look of a
 // hidden item.
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "tests/board/PieceFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/Brick.h"
-#include "core/SaveData_Stage.h"
+#include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
 #include "tests/play/GameSceneFixture.h"
 

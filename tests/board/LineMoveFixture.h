@@ -11,9 +11,9 @@
 
 #include "board/Brick.h"
 #include "board/Item.h"
-#include "core/Account.h"
-#include "core/SoundManager.h"
-#include "core/StageFile.h"
+#include "core/profile/Account.h"
+#include "core/sound/SoundManager.h"
+#include "core/stages/StageFile.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "play/BoardPlacement.h"

@@ -14,7 +14,7 @@
 #include "board/Item_Get.h"
 #include "board/ObjectPoolManager.h"
 #include "board/PooledObject.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/colliders/CircleCollider2D.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Animation.h"

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "core/Account.h"
-#include "core/CloudSave.h"
-#include "core/MissionSource.h"
-#include "core/ProfileFieldAccess.h"
+#include "core/profile/Account.h"
+#include "core/profile/CloudSave.h"
+#include "core/tables/MissionSource.h"
+#include "core/profile/ProfileFieldAccess.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 class ProfileStoreTest : public ::testing::Test {

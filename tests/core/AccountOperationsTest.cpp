@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/SaveDataUtility.h"
+#include "core/profile/SaveDataUtility.h"
 #include "tests/core/AccountFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SaveDataUtility.h"
+#include "core/profile/SaveDataUtility.h"
 #include "tests/core/AccountFixture.h"
 
 namespace {

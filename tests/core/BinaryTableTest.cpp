@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/DummyPlayerTable.h"
-#include "core/StringManager.h"
-#include "core/StringTable.h"
-#include "core/TableManager.h"
+#include "core/tables/DummyPlayerTable.h"
+#include "core/tables/StringManager.h"
+#include "core/tables/StringTable.h"
+#include "core/tables/TableManager.h"
 #include "platform/log/Log.h"
 
 namespace {

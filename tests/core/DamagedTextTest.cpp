@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "core/BinaryTableReader.h"
-#include "core/Cryptography.h"
-#include "core/CsvReader.h"
-#include "core/SaveDataUtility.h"
+#include "core/tables/BinaryTableReader.h"
+#include "core/tables/Cryptography.h"
+#include "core/tables/CsvReader.h"
+#include "core/profile/SaveDataUtility.h"
 #include "platform/log/Log.h"
 #include "platform/text/Utf8.h"
 #include "tests/core/AccountFixture.h"

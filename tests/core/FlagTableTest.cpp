@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/FlagTable.h"
+#include "core/tables/FlagTable.h"
 
 TEST(FlagTable, CountryCodeToFlagNumber) {
     const std::pair<const char*, int> cases[] = {

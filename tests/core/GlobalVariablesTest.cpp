@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GlobalVariables.h"
+#include "core/time/GlobalVariables.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Cryptography.h"
-#include "core/CsvReader.h"
-#include "core/DBMgr.h"
+#include "core/tables/Cryptography.h"
+#include "core/tables/CsvReader.h"
+#include "core/tables/DBMgr.h"
 #include "platform/log/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/NicknameFilter.h"
+#include "core/ranking/NicknameFilter.h"
 #include "platform/log/Log.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Account.h"
-#include "core/SaveDataUtility.h"
+#include "core/profile/Account.h"
+#include "core/profile/SaveDataUtility.h"
 #include "platform/log/Log.h"
 #include "tests/core/AccountFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Account.h"
-#include "core/RankListData.h"
+#include "core/profile/Account.h"
+#include "core/ranking/RankListData.h"
 #include "platform/log/Log.h"
 
 namespace {

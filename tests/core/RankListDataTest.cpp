@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/RankListData.h"
+#include "core/ranking/RankListData.h"
 #include "platform/log/Log.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "core/ProfileFieldAccess.h"
-#include "core/SaveData_Cloud.h"
+#include "core/profile/ProfileFieldAccess.h"
+#include "core/profile/SaveData_Cloud.h"
 #include "platform/log/Log.h"
 #include "platform/text/Utf8.h"
 

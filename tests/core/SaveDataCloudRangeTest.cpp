@@ -2,7 +2,7 @@
 // the wrong type: an unsigned 64-bit value must not wrap to a negative one.
 #include <gtest/gtest.h>
 
-#include "core/SaveData_Cloud.h"
+#include "core/profile/SaveData_Cloud.h"
 #include "platform/log/Log.h"
 
 namespace {

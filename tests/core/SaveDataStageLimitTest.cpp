@@ -1,7 +1,7 @@
 // The kept stage's decoder takes no more objects than its encoder writes.
 #include <gtest/gtest.h>
 
-#include "core/SaveData_Stage.h"
+#include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 

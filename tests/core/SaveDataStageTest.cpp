@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/SaveData_Stage.h"
+#include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CoroutineDummy.h"
-#include "core/FrameSync60_OptionA_Boot.h"
+#include "core/time/FrameSync60_OptionA_Boot.h"
 #include "core/Singleton.h"
-#include "core/TimeManager.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/testing/TestEngine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

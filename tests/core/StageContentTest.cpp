@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "core/Account.h"
-#include "core/StageFile.h"
-#include "core/StageMapCache.h"
-#include "core/StageScore.h"
-#include "core/StageSummary.h"
-#include "core/TextResourceLoader.h"
+#include "core/profile/Account.h"
+#include "core/stages/StageFile.h"
+#include "core/stages/StageMapCache.h"
+#include "core/stages/StageScore.h"
+#include "core/stages/StageSummary.h"
+#include "core/tables/TextResourceLoader.h"
 #include "platform/engine/Assets.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "core/StageFile.h"
-#include "core/StageMapCache.h"
+#include "core/stages/StageFile.h"
+#include "core/stages/StageMapCache.h"
 #include "platform/log/Log.h"
 
 namespace {

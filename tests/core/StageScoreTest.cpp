@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "core/StageFile.h"
-#include "core/StageScore.h"
-#include "core/StageSummary.h"
+#include "core/stages/StageFile.h"
+#include "core/stages/StageScore.h"
+#include "core/stages/StageSummary.h"
 #include "platform/log/Log.h"
 
 namespace {

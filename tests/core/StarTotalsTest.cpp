@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "core/Account.h"
+#include "core/profile/Account.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "core/TimeManager.h"
+#include "core/time/TimeManager.h"
 
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/log/Log.h"
 

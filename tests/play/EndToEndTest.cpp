@@ -10,7 +10,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "core/Account.h"
+#include "core/profile/Account.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/physics2d/CurrentWorld.h"

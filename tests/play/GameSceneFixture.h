@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "board/GameUnitFactory.h"
-#include "core/Account.h"
-#include "core/TimeManager.h"
+#include "core/profile/Account.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"

@@ -3,7 +3,7 @@
 #include "board/Brick.h"
 #include "board/GameUnitFactory.h"
 #include "board/Item.h"
-#include "core/SaveData_Stage.h"
+#include "core/stages/SaveData_Stage.h"
 #include "platform/engine/Assets.h"
 #include "tests/play/GameSceneFixture.h"
 

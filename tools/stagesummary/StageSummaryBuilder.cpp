@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/StageFile.h"
-#include "core/StageSummary.h"
-#include "core/TextResourceLoader.h"
+#include "core/stages/StageFile.h"
+#include "core/stages/StageSummary.h"
+#include "core/tables/TextResourceLoader.h"
 
 namespace {
 

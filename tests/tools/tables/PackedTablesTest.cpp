@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Cryptography.h"
-#include "core/CsvReader.h"
-#include "core/DBMgr.h"
-#include "core/StringManager.h"
-#include "core/TableManager.h"
+#include "core/tables/Cryptography.h"
+#include "core/tables/CsvReader.h"
+#include "core/tables/DBMgr.h"
+#include "core/tables/StringManager.h"
+#include "core/tables/TableManager.h"
 #include "platform/log/Log.h"
 
 namespace {

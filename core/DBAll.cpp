@@ -1,8 +1,0 @@
-#include "core/DBAll.h"
-
-#include "core/DBAchievement.h"
-
-bool DBAll::Initialize() {
-    AddTable<DBAchievement>();
-    return true;
-}
