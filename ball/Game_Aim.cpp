@@ -57,7 +57,7 @@ void SetBoosterColliders(Game& game, bool enabled) {
 }
 
 void SetHandleX(Game& game, float x) {
-    ui::Sprite* handle = game.boardbarangle.Get();
+    ui::Sprite* handle = game.aim.boardbarangle.Get();
     if (handle == nullptr) return;
     engine::Vec3 position = handle->GetObject()->WorldPosition();
     position.x = x;
@@ -65,7 +65,7 @@ void SetHandleX(Game& game, float x) {
 }
 
 void ShowWeapon(Game& game, bool shown) {
-    if (engine::Object* weapon = game.weapon.Get()) weapon->SetActive(shown);
+    if (engine::Object* weapon = game.aim.weapon.Get()) weapon->SetActive(shown);
 }
 
 // The pointer as a world point (z 0) through the UI camera.
@@ -83,15 +83,15 @@ std::optional<engine::Vec2> PointerInWorld(Game& game) {
 
 // A booster, the start drop-in or the line-destroy animation is running.
 bool AimIsBlocked(const Game& game) {
-    return game.isitem || game.m_startblockanditem_start || game.islinedestroy_aniplay;
+    return game.isitem || game.board.m_startblockanditem_start || game.islinedestroy_aniplay;
 }
 
 float AimAngleOf(Game& game, engine::Vec2 pointer) {
-    if (game.isDraggingBar) {
-        game.maxbarangleX = std::fabs(game.dragpositionRightTop.x);
-        return AimAngle::Clamp(AimAngle::OfBar(pointer.x, game.maxbarangleX));
+    if (game.aim.isDraggingBar) {
+        game.aim.maxbarangleX = std::fabs(game.aim.dragpositionRightTop.x);
+        return AimAngle::Clamp(AimAngle::OfBar(pointer.x, game.aim.maxbarangleX));
     }
-    const engine::Object* arm = game.weapon.Get();
+    const engine::Object* arm = game.aim.weapon.Get();
     const engine::Vec3 origin = arm != nullptr ? arm->WorldPosition() : engine::Vec3{};
     return AimAngle::Clamp(AimAngle::OfVector({pointer.x - origin.x, pointer.y - origin.y}));
 }
@@ -108,49 +108,49 @@ void CancelAim(Game& game) {
 void Game::OnPress(bool pressed) {
     if (state != State::Control) return;
     if (!pressed) {
-        isDragging = false;
+        aim.isDragging = false;
         return;
     }
     if (Account::Instance()->m_ad_ShowInterstitial_ison) return;
     const std::optional<engine::Vec2> pointer = PointerInWorld(*this);
     if (!pointer) return;
     const engine::Vec2 point = *pointer;
-    if (boardLeftBottom.y <= point.y && point.y <= boardRightTop.y && !AimIsBlocked(*this)) {
-        isDragging = true;
+    if (aim.boardLeftBottom.y <= point.y && point.y <= aim.boardRightTop.y && !AimIsBlocked(*this)) {
+        aim.isDragging = true;
         return;
     }
     const engine::Object* itemBar = btngroup1.Get();
-    if (dragpositionLeftBottom.x <= point.x && point.x <= dragpositionRightTop.x && itemBar != nullptr &&
-        itemBar->ActiveSelf() && !AimIsBlocked(*this) && dragpositionLeftBottom.y <= point.y &&
-        point.y <= dragpositionRightTop.y) {
-        isDragging = true;
-        isDraggingBar = true;
+    if (aim.dragpositionLeftBottom.x <= point.x && point.x <= aim.dragpositionRightTop.x && itemBar != nullptr &&
+        itemBar->ActiveSelf() && !AimIsBlocked(*this) && aim.dragpositionLeftBottom.y <= point.y &&
+        point.y <= aim.dragpositionRightTop.y) {
+        aim.isDragging = true;
+        aim.isDraggingBar = true;
     }
 }
 
 engine::Routine Game::ProcessControl() {
-    isDragging = false;
-    isDraggingBar = false;
-    bool liveblock = HasChildren(brickContainer) || HasBreakableFixedBrick(wallContainer);
+    aim.isDragging = false;
+    aim.isDraggingBar = false;
+    bool liveblock = HasChildren(board.brickContainer) || HasBreakableFixedBrick(board.wallContainer);
 
-    while (!isDragging) {
-        if (!HasChildren(brickContainer) && !isthunder) {
+    while (!aim.isDragging) {
+        if (!HasChildren(board.brickContainer) && !isthunder) {
             if (!liveblock) {
                 ChangeState(State::Ready);
                 co_return;
             }
-            liveblock = HasBreakableFixedBrick(wallContainer);
+            liveblock = HasBreakableFixedBrick(board.wallContainer);
         }
         co_await engine::Wait::NextFrame();
     }
 
     ShowWeapon(*this, true);
-    if (Character* figure = character.Get()) figure->ChangeState(Character::State::Ready);
+    if (Character* figure = aim.character.Get()) figure->ChangeState(Character::State::Ready);
     SetBoosterColliders(*this, false);
     if (engine::Object* finger = tutorial_finger.Get(); finger != nullptr && finger->ActiveSelf()) finger->SetActive(false);
 
-    while (isDragging) {
-        if (!HasChildren(brickContainer) && !liveblock) {
+    while (aim.isDragging) {
+        if (!HasChildren(board.brickContainer) && !liveblock) {
             ChangeState(State::Ready);
             co_return;
         }
@@ -160,18 +160,18 @@ engine::Routine Game::ProcessControl() {
             co_return;
         }
         const float angle = AimAngleOf(*this, *pointer);
-        if (engine::Object* arm = weapon.Get()) arm->SetWorldRotation(angle);
-        if (isDraggingBar) {
-            if (pointer->y > dragpositionRightTop.y) {
-                isDraggingBar = false;
+        if (engine::Object* arm = aim.weapon.Get()) arm->SetWorldRotation(angle);
+        if (aim.isDraggingBar) {
+            if (pointer->y > aim.dragpositionRightTop.y) {
+                aim.isDraggingBar = false;
                 SetHandleX(*this, 0.0f);
                 CancelAim(*this);
                 co_return;
             }
-            SetHandleX(*this, engine::Clamp(pointer->x, -maxbarangleX, maxbarangleX));
+            SetHandleX(*this, engine::Clamp(pointer->x, -aim.maxbarangleX, aim.maxbarangleX));
             Aim_Default(AimAngle::Direction(angle));
         } else {
-            if (pointer->y < boardLeftBottom.y || pointer->y > boardRightTop.y) {
+            if (pointer->y < aim.boardLeftBottom.y || pointer->y > aim.boardRightTop.y) {
                 CancelAim(*this);
                 co_return;
             }
@@ -183,5 +183,5 @@ engine::Routine Game::ProcessControl() {
     // Released: the weapon keeps the last frame's angle and the volley leaves along it.
     SetHandleX(*this, 0.0f);
     ShowWeapon(*this, false);
-    _GameFireState = GameFireType::Ready;
+    volley._GameFireState = GameFireType::Ready;
 }

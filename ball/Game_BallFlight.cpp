@@ -27,12 +27,12 @@ public:
 
     // The values in use change only with the ball size: read them at every step all the same.
     void Refresh() {
-        values.ballSpeed = game.BALL_SPEED;
-        values.ballRadius = game.BALL_RADIUS;
-        values.fireCycle = game.BALL_FIRE_CYCLE;
-        values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
-                             game.BALL_RADIUS_Check_Part_N0_3_1, game.BALL_RADIUS_Check_Part_N0_4};
-        values.landingHalfWidth = game.checkvalue_1f;
+        values.ballSpeed = game.volley.BALL_SPEED;
+        values.ballRadius = game.volley.BALL_RADIUS;
+        values.fireCycle = game.volley.BALL_FIRE_CYCLE;
+        values.tolerances = {game.volley.BALL_RADIUS_Check_Part_N0_2, game.volley.BALL_RADIUS_Check_Part_N0_3,
+                             game.volley.BALL_RADIUS_Check_Part_N0_3_1, game.volley.BALL_RADIUS_Check_Part_N0_4};
+        values.landingHalfWidth = game.aim.checkvalue_1f;
         values.gameSpeed = game.gameSpeed;
     }
 
@@ -42,27 +42,27 @@ public:
     float GameTime() const override { return static_cast<float>(engine::Time::GameTime()); }
     int RandomRange(int low, int high) override { return engine::Random::R(low, high); }
 
-    int& screenblockcount() override { return game.screenblockcount; }
+    int& screenblockcount() override { return game.board.screenblockcount; }
     int& arrivedballcount() override { return game.arrivedballcount; }
     int& playbonusballcount() override { return game.playbonusballcount; }
-    float& lastBrickTouchTime() override { return game.lastBrickTouchTime; }
-    bool& firestartball_1() override { return game.firestartball_1; }
-    std::vector<engine::Ref<Item>>& touchedItems() override { return game.touchedItems; }
+    float& lastBrickTouchTime() override { return game.aim.lastBrickTouchTime; }
+    bool& firestartball_1() override { return game.volley.firestartball_1; }
+    std::vector<engine::Ref<Item>>& touchedItems() override { return game.volley.touchedItems; }
 
     StrikeGeometry LineStrikeGeometry() const override {
         StrikeGeometry geometry;
-        geometry.brickPosition = game.brickPosition;
-        if (engine::Object* board = game.brickBoard.Get()) geometry.boardScale = board->LossyScale();
+        geometry.brickPosition = game.board.brickPosition;
+        if (engine::Object* board = game.board.brickBoard.Get()) geometry.boardScale = board->LossyScale();
         geometry.cell = Account::Instance()->m_ingame_create9 ? static_cast<float>(Game::BRICK_WIDTH_11)
                                                               : static_cast<float>(Game::BRICK_WIDTH_9);
         return geometry;
     }
     int LauncherBallCode() const override {
-        Ball* launcher = game.dummyBall.Get();
-        return launcher != nullptr ? launcher->GetMyScaleType() : game.m_defaultballsize;
+        Ball* launcher = game.volley.dummyBall.Get();
+        return launcher != nullptr ? launcher->GetMyScaleType() : game.volley.m_defaultballsize;
     }
     int LauncherFireType() const override {
-        Ball* launcher = game.dummyBall.Get();
+        Ball* launcher = game.volley.dummyBall.Get();
         return launcher != nullptr ? launcher->GetMyBallColor() : 1;
     }
 
@@ -109,7 +109,7 @@ void Game::BallsMoving(Ball* ball) {
 void Game::OnBallTouchItem(Item* touched) {
     if (touched == nullptr) return;
     Item& item = *touched;
-    engine::Object* container = ballContainer.Get();
+    engine::Object* container = volley.ballContainer.Get();
     engine::Object* parent = container != nullptr ? container->Parent() : nullptr;
     engine::Vec3 at = item.GetObject()->WorldPosition();
     Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, parent);
@@ -122,11 +122,11 @@ void Game::OnBallTouchItem(Item* touched) {
     object.SetWorldPosition(at);
     engine::Vec3 local = object.LocalPosition();
     object.SetLocalPosition(engine::Vec3(local.x, local.y - 25.0f, 0.0f));
-    engine::Object* line = m_Item_Ball_Get_Line.Get();
+    engine::Object* line = board.m_Item_Ball_Get_Line.Get();
     marker->PlayAni(line != nullptr ? line->LocalPosition().y : local.y - 25.0f);
-    Ball* first = firstFallenBall.Get();
+    Ball* first = volley.firstFallenBall.Get();
     if (first != nullptr && line != nullptr) {
         marker->FirstBallDown(first->GetObject()->WorldPosition().x, line->WorldPosition().y);
     }
-    m_thisturn_useeffect4.emplace_back(marker);
+    board.m_thisturn_useeffect4.emplace_back(marker);
 }

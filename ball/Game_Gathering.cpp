@@ -69,31 +69,31 @@ void Game::OnBallTouchGround(Ball* ball) {
     if (ball == nullptr) return;
     engine::Object& object = *ball->GetObject();
     const int carried = ball->ballattackpoint();
-    if (Ball* first = firstFallenBall.Get(); first == nullptr) {
-        firstFallenBall = ball;
-        removedBalls.emplace_back(ball);
+    if (Ball* first = volley.firstFallenBall.Get(); first == nullptr) {
+        volley.firstFallenBall = ball;
+        volley.removedBalls.emplace_back(ball);
         arrivedballcount += carried;
         ShowArrivedCount(*this);
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
         PlaceBadgesAt(BoardX(object));
         object.SetLocalRotation(0.0f);
-        SetLocalZ(object, downballcount);
-        const engine::Object* line = m_Item_Ball_Get_Line.Get();
-        for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
+        SetLocalZ(object, volley.downballcount);
+        const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : board.m_thisturn_useeffect4) {
             if (Item_Get* marker = entry.Get(); marker != nullptr && line != nullptr) {
                 marker->FirstBallDown(object.WorldPosition().x, line->WorldPosition().y);
             }
         }
     } else {
         const engine::Vec3 landing = first->GetObject()->WorldPosition();
-        ball->SetTargetPosition(landing, downballcount - 1.0f);
+        ball->SetTargetPosition(landing, volley.downballcount - 1.0f);
         if (std::fabs(object.WorldPosition().x - landing.x) < kStackDistance) {
             object.SetWorldPosition(landing);
-            SetLocalZ(object, downballcount);
-            ball->SetChangeMyZPos(downballcount);
+            SetLocalZ(object, volley.downballcount);
+            ball->SetChangeMyZPos(volley.downballcount);
             object.SetLocalRotation(0.0f);
-            downballcount -= 1.0f;
+            volley.downballcount -= 1.0f;
         }
     }
     touchgroundcount += carried;
@@ -106,21 +106,21 @@ void Game::OnBallTouchGround(Ball* ball) {
 void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
     if (ball == nullptr) return;
     const int carried = ball->ballattackpoint();
-    if (!firstFallenBall && isresetclick) {
+    if (!volley.firstFallenBall && isresetclick) {
         // The first ball home in a collect before any landing is the next launch point: it is kept
         // like a first landed ball, not returned with the others.
         engine::Object& object = *ball->GetObject();
-        firstFallenBall = ball;
-        object.SetWorldPosition(before_firepos);
+        volley.firstFallenBall = ball;
+        object.SetWorldPosition(volley.before_firepos);
         object.SetLocalRotation(0.0f);
-        removedBalls.emplace_back(ball);
+        volley.removedBalls.emplace_back(ball);
         // Its badge shows again beside it, as a first landing's does: the volley faded it out.
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
         PlaceBadgesAt(BoardX(object));
-        const engine::Object* container = ballContainer.Get();
-        const engine::Object* line = m_Item_Ball_Get_Line.Get();
-        for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
+        const engine::Object* container = volley.ballContainer.Get();
+        const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : board.m_thisturn_useeffect4) {
             if (Item_Get* marker = entry.Get(); marker != nullptr && container != nullptr && line != nullptr) {
                 marker->PlayReturn(container->WorldPosition().x, line->WorldPosition().y);
             }
@@ -131,7 +131,7 @@ void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
         }
         return;
     }
-    if (Ball* first = firstFallenBall.Get()) {
+    if (Ball* first = volley.firstFallenBall.Get()) {
         first->ChangeSprite(ball->GetSpriteName());
         ChangeDummyImg(ball->GetMyScaleType(), carried);
         ChangeRefelctImg(ball->GetMyScaleType(), carried);
@@ -141,14 +141,14 @@ void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
         ShowArrivedCount(*this);
     }
     ball->ChangeWaitDelete();
-    removedBalls.emplace_back(ball);
+    volley.removedBalls.emplace_back(ball);
 }
 
 engine::Routine Game::ProcessWaiting() {
     const engine::RoutineHandle mover = StartRoutine(MoveToFirstFallenBall());
     while (true) {
-        const engine::Object* container = ballContainer.Get();
-        const Ball* first = firstFallenBall.Get();
+        const engine::Object* container = volley.ballContainer.Get();
+        const Ball* first = volley.firstFallenBall.Get();
         bool othersLeft = false;
         if (container != nullptr) {
             for (int index = 0; index < container->ChildCount() && !othersLeft; ++index) {
@@ -164,26 +164,26 @@ engine::Routine Game::ProcessWaiting() {
 
     if (ui::Collider* reset = ballresetBtn.Get()) reset->SetEnabled(false);
     if (ui::Collider* turnBack = ballreturnBtn.Get()) turnBack->SetEnabled(false);
-    Ball* first = firstFallenBall.Get();
-    if (Ball* launcher = dummyBall.Get(); launcher != nullptr && first != nullptr) {
+    Ball* first = volley.firstFallenBall.Get();
+    if (Ball* launcher = volley.dummyBall.Get(); launcher != nullptr && first != nullptr) {
         launcher->GetObject()->SetWorldPosition(first->GetObject()->WorldPosition());
         launcher->GetObject()->SetWorldRotation(first->GetObject()->WorldRotation());
-        if (const int sizeClass = Ball::SizeClassOf(m_defaultballsize); sizeClass != 0) {
-            ResizeLauncherBall(dummyBall, sizeClass);
-            ResizeLauncherBall(refelctBall, sizeClass);
+        if (const int sizeClass = Ball::SizeClassOf(volley.m_defaultballsize); sizeClass != 0) {
+            ResizeLauncherBall(volley.dummyBall, sizeClass);
+            ResizeLauncherBall(volley.refelctBall, sizeClass);
         }
     }
     if (first != nullptr) {
         // Back in the pool, the ball leaves the volley's lists too.
         first->Destroy();
-        std::erase(firedBalls, firstFallenBall);
-        std::erase(removedBalls, firstFallenBall);
+        std::erase(volley.firedBalls, volley.firstFallenBall);
+        std::erase(volley.removedBalls, volley.firstFallenBall);
     }
-    firstFallenBall.Reset();
-    if (engine::Object* container = ballContainer.Get()) {
-        if (Character* figure = character.Get()) container->SetWorldPosition(figure->GetObject()->WorldPosition());
+    volley.firstFallenBall.Reset();
+    if (engine::Object* container = volley.ballContainer.Get()) {
+        if (Character* figure = aim.character.Get()) container->SetWorldPosition(figure->GetObject()->WorldPosition());
     }
-    for (const engine::Ref<Item>& entry : touchedItems) {
+    for (const engine::Ref<Item>& entry : volley.touchedItems) {
         Item* item = entry.Get();
         if (item == nullptr) continue;
         if (item->GetItemType() == ItemType::Ball) {
@@ -192,12 +192,12 @@ engine::Routine Game::ProcessWaiting() {
             item->DesTroyAniStart();
         }
     }
-    touchedItems.clear();
+    volley.touchedItems.clear();
     currentturn_addscore = 0;
     addscore = 10;
-    acceltime = 0.0f;
-    isaccel = false;
-    isaccelboost = false;
+    volley.acceltime = 0.0f;
+    volley.isaccel = false;
+    volley.isaccelboost = false;
     StartRoutine(AccelEnd());
     TimeManager::Instance()->AccelEnd();
     isballplus_changepanel = false;
@@ -206,31 +206,31 @@ engine::Routine Game::ProcessWaiting() {
 }
 
 engine::Routine Game::MoveToFirstFallenBall() {
-    while (!firstFallenBall) {
+    while (!volley.firstFallenBall) {
         if (isballreturn) co_return;
         co_await engine::Wait::NextFrame();
     }
     if (isballreturn) co_return;
-    Character* figure = character.Get();
-    const engine::Vec3 landing = firstFallenBall->GetObject()->WorldPosition();
+    Character* figure = aim.character.Get();
+    const engine::Vec3 landing = volley.firstFallenBall->GetObject()->WorldPosition();
     engine::Vec3 newPosition = figure != nullptr ? figure->GetObject()->WorldPosition() : landing;
-    newPosition.x = engine::Clamp(landing.x, -checkvalue_1f, checkvalue_1f);
+    newPosition.x = engine::Clamp(landing.x, -aim.checkvalue_1f, aim.checkvalue_1f);
     const engine::Vec3 move_firstFallenBall(newPosition.x, landing.y, landing.z);
     co_await engine::Wait::NextFrame();
 
-    while (Ball* first = firstFallenBall.Get()) {
+    while (Ball* first = volley.firstFallenBall.Get()) {
         engine::Object& object = *first->GetObject();
         const float dt = engine::Time::DeltaTime();
         // A frame without time (paused) moves nothing.
         if (dt > 0.0f) {
-            object.SetWorldPosition(engine::SmoothDamp(object.WorldPosition(), move_firstFallenBall, _Velocity, 10.0f * dt, dt));
+            object.SetWorldPosition(engine::SmoothDamp(object.WorldPosition(), move_firstFallenBall, volley._Velocity, 10.0f * dt, dt));
         }
         if (engine::Distance(object.WorldPosition(), move_firstFallenBall) <= kArrivedDistance) break;
         co_await engine::Wait::NextFrame();
     }
-    if (Ball* first = firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
+    if (Ball* first = volley.firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
     if (figure != nullptr) {
         figure->Move(newPosition);
-        if (blockcount > 0) PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
+        if (board.blockcount > 0) PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
     }
 }

@@ -38,10 +38,10 @@ AimGuide& GuideOf(const Game& game) {
 float DotScaleFactor(const Game& game) {
     constexpr float kFactorOnSixteenByNine = 2150.0f;
     constexpr float kUnitsPerWorldOnSixteenByNine = 640.0f;
-    const engine::Object* line = game.muzzleDot.Get();
-    if (line == nullptr) return game.muzzleDotScaleFactor;
+    const engine::Object* line = game.aim.muzzleDot.Get();
+    if (line == nullptr) return game.aim.muzzleDotScaleFactor;
     const float worldPerUnit = engine::Distance(line->TransformPoint({0.0f, 1.0f, 0.0f}), line->TransformPoint({}));
-    if (!(worldPerUnit > 0.0f)) return game.muzzleDotScaleFactor;
+    if (!(worldPerUnit > 0.0f)) return game.aim.muzzleDotScaleFactor;
     return kFactorOnSixteenByNine / (worldPerUnit * kUnitsPerWorldOnSixteenByNine);
 }
 
@@ -49,17 +49,17 @@ float DotScaleFactor(const Game& game) {
 
 AimGuide::Values GuideValuesOf(const Game& game) {
     AimGuide::Values values;
-    values.ballRadius = game.BALL_RADIUS;
-    values.tolerances = {game.BALL_RADIUS_Check_Part_N0_2, game.BALL_RADIUS_Check_Part_N0_3,
-                         game.BALL_RADIUS_Check_Part_N0_3_1, game.BALL_RADIUS_Check_Part_N0_4};
-    values.ballCode = game.m_defaultballsize;
+    values.ballRadius = game.volley.BALL_RADIUS;
+    values.tolerances = {game.volley.BALL_RADIUS_Check_Part_N0_2, game.volley.BALL_RADIUS_Check_Part_N0_3,
+                         game.volley.BALL_RADIUS_Check_Part_N0_3_1, game.volley.BALL_RADIUS_Check_Part_N0_4};
+    values.ballCode = game.volley.m_defaultballsize;
     values.fY = game.fY;
-    values.microWide = game.ismicrowide;
+    values.microWide = game.aim.ismicrowide;
     values.dotScaleFactor = DotScaleFactor(game);
-    values.firstMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask);
-    values.secondMask = static_cast<physics2d::LayerMask>(game.muzzleCollisionLayerMask2);
+    values.firstMask = static_cast<physics2d::LayerMask>(game.aim.muzzleCollisionLayerMask);
+    values.secondMask = static_cast<physics2d::LayerMask>(game.aim.muzzleCollisionLayerMask2);
     // Balls land where the ball container stands.
-    if (const engine::Object* container = game.ballContainer.Get()) values.floorY = container->WorldPosition().y;
+    if (const engine::Object* container = game.volley.ballContainer.Get()) values.floorY = container->WorldPosition().y;
     return values;
 }
 
@@ -67,31 +67,31 @@ const CombineCast& Game::CheckFireControl(engine::Vec3 muzzlePosition, engine::V
     AimGuide& guide = GuideOf(*this);
     const CombineCast& record =
         guide.CheckFireControl(muzzlePosition, direction, static_cast<physics2d::LayerMask>(layerMask), GuideValuesOf(*this));
-    use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
-    firstcheck_hitnormal = guide.FirstCheckNormal();
+    aim.use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
+    aim.firstcheck_hitnormal = guide.FirstCheckNormal();
     return record;
 }
 
 void Game::Aim_Default(engine::Vec3 direction) {
-    engine::Object* origin = muzzle.Get();
+    engine::Object* origin = aim.muzzle.Get();
     if (origin == nullptr) return;
     const engine::Vec3 muzzlePosition = origin->WorldPosition();
-    const engine::Vec3 lineStart = muzzleDot ? muzzleDot->WorldPosition() : muzzlePosition;
+    const engine::Vec3 lineStart = aim.muzzleDot ? aim.muzzleDot->WorldPosition() : muzzlePosition;
     AimGuide& guide = GuideOf(*this);
     const AimGuide::Drawing drawing = guide.Draw(muzzlePosition, lineStart, direction, GuideValuesOf(*this));
-    use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
-    firstcheck_hitnormal = guide.FirstCheckNormal();
+    aim.use_firstcheck_hitnormal = guide.HasFirstCheckNormal();
+    aim.firstcheck_hitnormal = guide.FirstCheckNormal();
     // Every frame of the aim draws both lines afresh, or hides them: a line kept from an earlier frame
     // would turn with the weapon and stand somewhere else.
     if (drawing.present) {
-        if (Ball* ghost = refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
+        if (Ball* ghost = volley.refelctBall.Get()) ghost->GetObject()->SetWorldPosition(drawing.ghost);
     }
-    if (ui::Sprite* line = muzzleDotSprite.Get()) line->SetSize(drawing.firstWidth, drawing.firstHeight);
+    if (ui::Sprite* line = aim.muzzleDotSprite.Get()) line->SetSize(drawing.firstWidth, drawing.firstHeight);
     if (drawing.secondPresent) {
-        if (engine::Object* second = muzzleDot2.Get()) {
+        if (engine::Object* second = aim.muzzleDot2.Get()) {
             second->SetWorldPosition(drawing.secondOrigin);
             second->SetWorldRotation(AimAngle::OfVector({drawing.reflection.x, drawing.reflection.y}));
         }
     }
-    if (ui::Sprite* line = muzzleDot2Sprite.Get()) line->SetSize(drawing.secondWidth, drawing.secondHeight);
+    if (ui::Sprite* line = aim.muzzleDot2Sprite.Get()) line->SetSize(drawing.secondWidth, drawing.secondHeight);
 }

@@ -41,49 +41,49 @@ void ChangeLook(const engine::Ref<Ball>& ball, int ballCode, int carried) {
 }  // namespace
 
 void Game::ChangeBallSize() {
-    m_defaultballsize = Account::Instance()->m_use_millile;
-    const int sizeClass = Ball::SizeClassOf(m_defaultballsize);
+    volley.m_defaultballsize = Account::Instance()->m_use_millile;
+    const int sizeClass = Ball::SizeClassOf(volley.m_defaultballsize);
     if (sizeClass != 0) {
         switch (sizeClass) {
             case 1:
-                BALL_RADIUS = BALL_RADIUS_20;
-                BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_20;
-                BALL_RADIUS_Check_Part_N0_2 = BALL_RADIUS_Check_Part_N0_2_20;
-                BALL_RADIUS_Check_Part_N0_3 = BALL_RADIUS_Check_Part_N0_3_20;
-                BALL_RADIUS_Check_Part_N0_3_1 = BALL_RADIUS_Check_Part_N0_3_1_20;
-                BALL_RADIUS_Check_Part_N0_4 = BALL_RADIUS_Check_Part_N0_4_20;
+                volley.BALL_RADIUS = BALL_RADIUS_20;
+                volley.BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_20;
+                volley.BALL_RADIUS_Check_Part_N0_2 = volley.BALL_RADIUS_Check_Part_N0_2_20;
+                volley.BALL_RADIUS_Check_Part_N0_3 = volley.BALL_RADIUS_Check_Part_N0_3_20;
+                volley.BALL_RADIUS_Check_Part_N0_3_1 = volley.BALL_RADIUS_Check_Part_N0_3_1_20;
+                volley.BALL_RADIUS_Check_Part_N0_4 = volley.BALL_RADIUS_Check_Part_N0_4_20;
                 break;
             case 2:
-                BALL_RADIUS = BALL_RADIUS_24;
-                BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_24;
-                BALL_RADIUS_Check_Part_N0_2 = BALL_RADIUS_Check_Part_N0_2_24;
-                BALL_RADIUS_Check_Part_N0_3 = BALL_RADIUS_Check_Part_N0_3_24;
-                BALL_RADIUS_Check_Part_N0_3_1 = BALL_RADIUS_Check_Part_N0_3_1_24;
-                BALL_RADIUS_Check_Part_N0_4 = BALL_RADIUS_Check_Part_N0_4_24;
+                volley.BALL_RADIUS = BALL_RADIUS_24;
+                volley.BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_24;
+                volley.BALL_RADIUS_Check_Part_N0_2 = volley.BALL_RADIUS_Check_Part_N0_2_24;
+                volley.BALL_RADIUS_Check_Part_N0_3 = volley.BALL_RADIUS_Check_Part_N0_3_24;
+                volley.BALL_RADIUS_Check_Part_N0_3_1 = volley.BALL_RADIUS_Check_Part_N0_3_1_24;
+                volley.BALL_RADIUS_Check_Part_N0_4 = volley.BALL_RADIUS_Check_Part_N0_4_24;
                 break;
             case 3:
-                BALL_RADIUS = BALL_RADIUS_28;
-                BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_28;
-                BALL_RADIUS_Check_Part_N0_2 = BALL_RADIUS_Check_Part_N0_2_28;
-                BALL_RADIUS_Check_Part_N0_3 = BALL_RADIUS_Check_Part_N0_3_28;
-                BALL_RADIUS_Check_Part_N0_3_1 = BALL_RADIUS_Check_Part_N0_3_1_28;
-                BALL_RADIUS_Check_Part_N0_4 = BALL_RADIUS_Check_Part_N0_4_28;
+                volley.BALL_RADIUS = BALL_RADIUS_28;
+                volley.BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_28;
+                volley.BALL_RADIUS_Check_Part_N0_2 = volley.BALL_RADIUS_Check_Part_N0_2_28;
+                volley.BALL_RADIUS_Check_Part_N0_3 = volley.BALL_RADIUS_Check_Part_N0_3_28;
+                volley.BALL_RADIUS_Check_Part_N0_3_1 = volley.BALL_RADIUS_Check_Part_N0_3_1_28;
+                volley.BALL_RADIUS_Check_Part_N0_4 = volley.BALL_RADIUS_Check_Part_N0_4_28;
                 break;
             case 4:
-                BALL_RADIUS = BALL_RADIUS_32;
-                BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_32;
-                BALL_RADIUS_Check_Part_N0_2 = BALL_RADIUS_Check_Part_N0_2_32;
-                BALL_RADIUS_Check_Part_N0_3 = BALL_RADIUS_Check_Part_N0_3_32;
-                BALL_RADIUS_Check_Part_N0_3_1 = BALL_RADIUS_Check_Part_N0_3_1_32;
-                BALL_RADIUS_Check_Part_N0_4 = BALL_RADIUS_Check_Part_N0_4_32;
+                volley.BALL_RADIUS = BALL_RADIUS_32;
+                volley.BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_32;
+                volley.BALL_RADIUS_Check_Part_N0_2 = volley.BALL_RADIUS_Check_Part_N0_2_32;
+                volley.BALL_RADIUS_Check_Part_N0_3 = volley.BALL_RADIUS_Check_Part_N0_3_32;
+                volley.BALL_RADIUS_Check_Part_N0_3_1 = volley.BALL_RADIUS_Check_Part_N0_3_1_32;
+                volley.BALL_RADIUS_Check_Part_N0_4 = volley.BALL_RADIUS_Check_Part_N0_4_32;
                 break;
             default:
-                BALL_RADIUS = BALL_RADIUS_36;
-                BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_36;
-                BALL_RADIUS_Check_Part_N0_2 = BALL_RADIUS_Check_Part_N0_2_36;
-                BALL_RADIUS_Check_Part_N0_3 = BALL_RADIUS_Check_Part_N0_3_36;
-                BALL_RADIUS_Check_Part_N0_3_1 = BALL_RADIUS_Check_Part_N0_3_1_36;
-                BALL_RADIUS_Check_Part_N0_4 = BALL_RADIUS_Check_Part_N0_4_36;
+                volley.BALL_RADIUS = BALL_RADIUS_36;
+                volley.BALL_FIRE_CYCLE = BALL_FIRE_CYCLE_36;
+                volley.BALL_RADIUS_Check_Part_N0_2 = volley.BALL_RADIUS_Check_Part_N0_2_36;
+                volley.BALL_RADIUS_Check_Part_N0_3 = volley.BALL_RADIUS_Check_Part_N0_3_36;
+                volley.BALL_RADIUS_Check_Part_N0_3_1 = volley.BALL_RADIUS_Check_Part_N0_3_1_36;
+                volley.BALL_RADIUS_Check_Part_N0_4 = volley.BALL_RADIUS_Check_Part_N0_4_36;
                 break;
         }
         static constexpr int kOffsets[] = {m_container_y1_diff, m_container_y2_diff, m_container_y3_diff,
@@ -96,32 +96,32 @@ void Game::ChangeBallSize() {
             lift *= 0.985f;
         }
         const float launchY = static_cast<float>(m_container_y) + lift;
-        engine::Object* container = ballContainer.Get();
+        engine::Object* container = volley.ballContainer.Get();
         SetLocalY(container, launchY);
         SetLocalY(_turorialguild_line.Get(), launchY);
-        SetLocalY(airplaneObj.Get(), launchY);
-        if (Character* figure = character.Get()) {
+        SetLocalY(aim.airplaneObj.Get(), launchY);
+        if (Character* figure = aim.character.Get()) {
             engine::Object* node = figure->GetObject();
             const engine::Vec3 base = container != nullptr ? container->LocalPosition() : node->LocalPosition();
             node->SetLocalPosition({base.x, launchY, base.z});
         }
-        if (Ball* launcher = dummyBall.Get()) launcher->ChangeScale(m_defaultballsize);
-        if (Ball* ghost = refelctBall.Get()) ghost->ChangeScale(m_defaultballsize);
-        if (Ball* launcher = dummyBall.Get()) {
+        if (Ball* launcher = volley.dummyBall.Get()) launcher->ChangeScale(volley.m_defaultballsize);
+        if (Ball* ghost = volley.refelctBall.Get()) ghost->ChangeScale(volley.m_defaultballsize);
+        if (Ball* launcher = volley.dummyBall.Get()) {
             const engine::Vec3 at = launcher->GetObject()->WorldPosition();
-            before_firepos = {at.x, at.y, 0.0f};
+            volley.before_firepos = {at.x, at.y, 0.0f};
         }
     }
     const int carried = GetNextFireBallType2();
     if (sizeClass != 0) {
-        ChangeDummyImg(m_defaultballsize, carried);
-        ChangeRefelctImg(m_defaultballsize, carried);
+        ChangeDummyImg(volley.m_defaultballsize, carried);
+        ChangeRefelctImg(volley.m_defaultballsize, carried);
     }
 }
 
-void Game::ChangeDummyImg(int ballCode, int firetype) { ChangeLook(dummyBall, ballCode, firetype); }
-void Game::ChangeRefelctImg(int ballCode, int firetype) { ChangeLook(refelctBall, ballCode, firetype); }
-void Game::ChangeWaitingImg(int ballCode, int firetype) { ChangeLook(waitingBall, ballCode, firetype); }
+void Game::ChangeDummyImg(int ballCode, int firetype) { ChangeLook(volley.dummyBall, ballCode, firetype); }
+void Game::ChangeRefelctImg(int ballCode, int firetype) { ChangeLook(volley.refelctBall, ballCode, firetype); }
+void Game::ChangeWaitingImg(int ballCode, int firetype) { ChangeLook(volley.waitingBall, ballCode, firetype); }
 
 void Game::PlayDamageEffect(Brick* hitbrick, float /*changep_scale*/) {
     if (hitbrick == nullptr || !hitbrick->PlayDamageEffect_Ison()) return;

@@ -28,9 +28,9 @@ using scene_refs::IsShown;
 constexpr float kSameSpot = 1e-10f;
 
 void ShowSpeedUpIcon(Game& game) {
-    if (engine::Object* icon = game.acceliconobj.Get()) icon->SetActive(true);
-    if (ui::Sprite* sprite = game.acceliconobj_sprite.Get()) sprite->SetAlpha(0.0f);
-    if (engine::Animation* clip = game.acceliconobj_alpha.Get()) clip->Play("accelicon", 0.0f, 1.0f);
+    if (engine::Object* icon = game.volley.acceliconobj.Get()) icon->SetActive(true);
+    if (ui::Sprite* sprite = game.volley.acceliconobj_sprite.Get()) sprite->SetAlpha(0.0f);
+    if (engine::Animation* clip = game.volley.acceliconobj_alpha.Get()) clip->Play("accelicon", 0.0f, 1.0f);
 }
 
 // One pick of the collect: a random ball of the list flies home (or is counted home at once).
@@ -40,9 +40,9 @@ void SendOneHome(Game& game, std::vector<engine::Ref<Ball>>& list, bool leftward
     Ball* ball = list[index].Get();
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     if (ball == nullptr) return;
-    Ball* first = game.firstFallenBall.Get();
+    Ball* first = game.volley.firstFallenBall.Get();
     if (first == nullptr) {
-        ball->SetTargetPosition_new(game.before_firepos, game.downballcount - 1.0f, leftward);
+        ball->SetTargetPosition_new(game.volley.before_firepos, game.volley.downballcount - 1.0f, leftward);
         return;
     }
     const engine::Vec3 home = first->GetObject()->WorldPosition();
@@ -50,42 +50,42 @@ void SendOneHome(Game& game, std::vector<engine::Ref<Ball>>& list, bool leftward
         game.arrivedballcount += ball->ballattackpoint();
         ShowArrivedCount(game);
         ball->ChangeWaitDelete();
-        game.removedBalls.emplace_back(ball);
+        game.volley.removedBalls.emplace_back(ball);
         return;
     }
     if (ball->State() == BallState::WaitDelete) return;
-    ball->SetTargetPosition_new(home, game.downballcount - 1.0f, leftward);
-    game.downballcount -= 1.0f;
+    ball->SetTargetPosition_new(home, game.volley.downballcount - 1.0f, leftward);
+    game.volley.downballcount -= 1.0f;
 }
 
 }  // namespace
 
 void Game::BallAccelBoost() {
-    if (IsShown(acceliconobj)) return;
-    acceltime = 0.0f;
-    isaccel = false;
-    isaccelboost = true;
+    if (IsShown(volley.acceliconobj)) return;
+    volley.acceltime = 0.0f;
+    volley.isaccel = false;
+    volley.isaccelboost = true;
     ShowSpeedUpIcon(*this);
     TimeManager::Instance()->AccelStart();
 }
 
 engine::Routine Game::AccelEnd() {
-    ui::Sprite* arrow = acceliconobj_up_sprite.Get();
+    ui::Sprite* arrow = volley.acceliconobj_up_sprite.Get();
     if (arrow != nullptr && arrow->Alpha() == 1.0f) {
-        if (ui::TweenAlpha* fade = acceliconobj_up_alpha.Get()) {
+        if (ui::TweenAlpha* fade = volley.acceliconobj_up_alpha.Get()) {
             fade->SetEnabled(true);
             fade->PlayForward();
             fade->ResetToBeginning();
         }
         co_await engine::Wait::Seconds(0.3f);
-        if (engine::Object* icon = acceliconobj.Get()) icon->SetActive(false);
+        if (engine::Object* icon = volley.acceliconobj.Get()) icon->SetActive(false);
         co_return;
     }
     co_await engine::Wait::NextFrame();
 }
 
 void Game::BallReset() {
-    if (_GameFireState == GameFireType::None && state != State::Waiting) return;
+    if (volley._GameFireState == GameFireType::None && state != State::Waiting) return;
     if (!isresetclick) {
         isresetclick = true;
         StartRoutine(BallReseting());
@@ -101,7 +101,7 @@ engine::Routine Game::BallReseting() {
 
     std::vector<engine::Ref<Ball>> templeftlist;
     std::vector<engine::Ref<Ball>> temprightlist;
-    if (engine::Object* container = ballContainer.Get()) {
+    if (engine::Object* container = volley.ballContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             Ball* ball = child->GetComponent<Ball>();
@@ -119,15 +119,15 @@ engine::Routine Game::BallReseting() {
         SendOneHome(*this, templeftlist, true);
         SendOneHome(*this, temprightlist, false);
         if (templeftlist.empty() && temprightlist.empty()) {
-            if (Ball* first = firstFallenBall.Get()) {
-                const engine::Object* line = m_Item_Ball_Get_Line.Get();
-                for (const PooledRef<Item_Get>& entry : m_thisturn_useeffect4) {
+            if (Ball* first = volley.firstFallenBall.Get()) {
+                const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
+                for (const PooledRef<Item_Get>& entry : board.m_thisturn_useeffect4) {
                     if (Item_Get* marker = entry.Get(); marker != nullptr && line != nullptr) {
                         marker->PlayReturn(first->GetObject()->WorldPosition().x, line->WorldPosition().y);
                     }
                 }
             }
-            if (Ball* waiting = waitingBall.Get()) waiting->GetObject()->SetLocalScale(engine::Vec3::Zero());
+            if (Ball* waiting = volley.waitingBall.Get()) waiting->GetObject()->SetLocalScale(engine::Vec3::Zero());
             co_await engine::Wait::Seconds(0.5f);
             break;
         }
@@ -138,5 +138,5 @@ engine::Routine Game::BallReseting() {
     if (engine::Object* cover = noclickobj.Get()) cover->SetActive(false);
     isballplus_changepanel = false;
     StartRoutine(ChangeBtnPlay2());
-    infire_thruogh = false;
+    aim.infire_thruogh = false;
 }

@@ -30,20 +30,20 @@ void SetColliders(Game& game, bool enabled) {
 
 }  // namespace
 
-void Game::CalCulateFireBallCount() { m_fireball_typeDic.Calculate(basicBallCount); }
-int Game::GetNextFireBallType() { return m_fireball_typeDic.TakeNext(); }
-int Game::GetNextFireBallType2() { return m_fireball_typeDic.PeekNext(); }
+void Game::CalCulateFireBallCount() { volley.m_fireball_typeDic.Calculate(basicBallCount); }
+int Game::GetNextFireBallType() { return volley.m_fireball_typeDic.TakeNext(); }
+int Game::GetNextFireBallType2() { return volley.m_fireball_typeDic.PeekNext(); }
 
 int Game::SetBallGroup(int ballGroup) {
-    const auto [entry, added] = groupcount.try_emplace(ballGroup, 0);
+    const auto [entry, added] = volley.groupcount.try_emplace(ballGroup, 0);
     if (!added) ++entry->second;
     return entry->second;
 }
 
 void Game::ClearBallGroup() {
-    groupcount.clear();
-    group = 4;
-    fireline1 = 0;
+    volley.groupcount.clear();
+    volley.group = 4;
+    volley.fireline1 = 0;
 }
 
 void Game::Initialize_Ball() {
@@ -63,8 +63,8 @@ void Game::ProcessFire_1() {
         basicBallCount = volleyBalls;
     }
     // The wandering-ball check counts the quiet time from here: aiming is not flying.
-    lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
-    if (Ball* launcher = dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
+    aim.lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
+    if (Ball* launcher = volley.dummyBall.Get()) launcher->GetObject()->SetLocalScale(engine::Vec3::Zero());
     StartRoutine(ProcessFire2());
     PlayTween(changeairplane_tweenalpha_R, 1.0f, 0.0f);
     PlayTween(changeairplane_tweenalpha_L, 1.0f, 0.0f);
@@ -74,65 +74,65 @@ void Game::ProcessFire_1() {
 }
 
 bool Game::NewProcessFireBall_1_1() {
-    fireready_ball_1.Reset();
-    if (fireballcount_1 >= firecount_1 || fireballcounttype == basicBallCount) return false;
-    engine::Object* container = ballContainer.Get();
-    const float rotation = weapon ? weapon->WorldRotation() : 0.0f;
+    volley.fireready_ball_1.Reset();
+    if (volley.fireballcount_1 >= volley.firecount_1 || volley.fireballcounttype == basicBallCount) return false;
+    engine::Object* container = volley.ballContainer.Get();
+    const float rotation = aim.weapon ? aim.weapon->WorldRotation() : 0.0f;
     Ball* ball = container == nullptr ? nullptr
                                       : GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), rotation,
                                                                                       container, false, 0, 0);
     if (ball == nullptr) {
         // No ball object: the volley ends as if every object had left, rather than waiting for ever.
         logging::Warning("Game.NewProcessFireBall_1_1 > no free ball object; the volley ends with {0} of {1} balls",
-                         fireballcounttype, basicBallCount);
-        fireballcount_1 = firecount_1;
-        fireballcounttype = basicBallCount;
+                         volley.fireballcounttype, basicBallCount);
+        volley.fireballcount_1 = volley.firecount_1;
+        volley.fireballcounttype = basicBallCount;
         return false;
     }
     const int carried = GetNextFireBallType();
-    ball->Initialize(BallType::Normal, 0.0f, 0, m_defaultballsize, carried, true, false);
+    ball->Initialize(BallType::Normal, 0.0f, 0, volley.m_defaultballsize, carried, true, false);
     ball->group = 0;
     ball->group_num = SetBallGroup(0);
-    fireready_ball_1 = ball;
-    firedBalls.emplace_back(ball);
-    firecount += carried;
-    fireballcounttype += carried;
-    ++fireballcount_1;
+    volley.fireready_ball_1 = ball;
+    volley.firedBalls.emplace_back(ball);
+    volley.firecount += carried;
+    volley.fireballcounttype += carried;
+    ++volley.fireballcount_1;
     return true;
 }
 
 void Game::NewProcessFire_2_2(int ballnumtype) {
     if (ballnumtype != 1) return;
-    if (Ball* ball = fireready_ball_1.Get()) ball->SetNewSpeed(BALL_SPEED, 0);
+    if (Ball* ball = volley.fireready_ball_1.Get()) ball->SetNewSpeed(volley.BALL_SPEED, 0);
 }
 
 void Game::ProcessFire_3() {
-    if (!isaccelboost) {
-        acceltime = 0.0f;
-        isaccel = true;
+    if (!volley.isaccelboost) {
+        volley.acceltime = 0.0f;
+        volley.isaccel = true;
         StartRoutine(AccelEnd());
         TimeManager::Instance()->AccelEnd();
     }
-    _GameFireState = GameFireType::None;
+    volley._GameFireState = GameFireType::None;
     ChangeState(State::Waiting);
 }
 
 void Game::ChangeWaitingBall() {
     const int carried = GetNextFireBallType2();
-    if (Ball::SizeClassOf(m_defaultballsize) != 0 && waitingBall) ChangeWaitingImg(m_defaultballsize, carried);
+    if (Ball::SizeClassOf(volley.m_defaultballsize) != 0 && volley.waitingBall) ChangeWaitingImg(volley.m_defaultballsize, carried);
 }
 
 void Game::ChangeWaitingBall_All() {
-    m_defaultballsize = Account::Instance()->m_use_millile;
-    if (Ball::SizeClassOf(m_defaultballsize) != 0) {
-        if (Ball* waiting = waitingBall.Get()) waiting->ChangeScale(m_defaultballsize);
+    volley.m_defaultballsize = Account::Instance()->m_use_millile;
+    if (Ball::SizeClassOf(volley.m_defaultballsize) != 0) {
+        if (Ball* waiting = volley.waitingBall.Get()) waiting->ChangeScale(volley.m_defaultballsize);
     }
     ChangeWaitingBall();
 }
 
 void Game::ChangeWaitingBall_Scale() {
-    if (fireballcount_1 >= firecount_1 || fireballcounttype == basicBallCount) {
-        if (Ball* waiting = waitingBall.Get()) waiting->GetObject()->SetLocalScale(engine::Vec3::Zero());
+    if (volley.fireballcount_1 >= volley.firecount_1 || volley.fireballcounttype == basicBallCount) {
+        if (Ball* waiting = volley.waitingBall.Get()) waiting->GetObject()->SetLocalScale(engine::Vec3::Zero());
     }
 }
 

@@ -16,7 +16,7 @@
 #include "core/stages/BrickType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "play/PooledRef.h"
+#include "board/PooledRef.h"
 
 namespace engine {
 class Animation;

@@ -34,7 +34,7 @@ engine::Object* EffectLayer(Game& game) {
 
 void StrikeBrick(Game& game, Brick* brick, int strike) {
     if (brick == nullptr) return;
-    brick->Damage(strike, false, game.m_defaultballsize, 0);
+    brick->Damage(strike, false, game.volley.m_defaultballsize, 0);
     if (!brick->IsDead()) game.PlayDamageEffect(brick, 1.0f);
 }
 
@@ -43,7 +43,7 @@ void ShowBlastEffect(Game& game, std::string_view name, engine::Vec3 at, bool pl
         GameUnitFactory::Instance()->CreateNonVisualEffect_Item(name, at, false, EffectLayer(game));
     // An empty pool gives no effect: the blast itself has already struck.
     if (effect == nullptr) return;
-    game.m_thisturn_useeffect6.emplace_back(effect);
+    game.board.m_thisturn_useeffect6.emplace_back(effect);
     effect->CheckSound();
     if (playClip) effect->PlayAni(name);
 }
@@ -56,24 +56,24 @@ void StrikeAlong(Game& game, physics2d::Vec2 from, physics2d::Vec2 to) {
 }
 
 void RowBlast(Game& game, engine::Vec3 bomb, float cell) {
-    const engine::Vec3 boardScale = game.brickBoard ? game.brickBoard->LossyScale() : engine::Vec3::One();
+    const engine::Vec3 boardScale = game.board.brickBoard ? game.board.brickBoard->LossyScale() : engine::Vec3::One();
     // Fixed in the world: measured from where the container stood at the scene's start.
-    const float startX = game.brickPosition.x - cell * boardScale.x;
+    const float startX = game.board.brickPosition.x - cell * boardScale.x;
     const float length = static_cast<float>(Game::BOARD_COLUMN_COUNT_BOMB) * cell * boardScale.x;
     StrikeAlong(game, {startX, bomb.y}, {startX + length, bomb.y});
     ShowBlastEffect(game, "Block_X", {0.0f, bomb.y, bomb.z}, true);
 }
 
 void ColumnBlast(Game& game, engine::Vec3 bomb, float cell) {
-    const engine::Vec3 boardScale = game.brickBoard ? game.brickBoard->LossyScale() : engine::Vec3::One();
-    const float startY = game.brickPosition.y;
+    const engine::Vec3 boardScale = game.board.brickBoard ? game.board.brickBoard->LossyScale() : engine::Vec3::One();
+    const float startY = game.board.brickPosition.y;
     const float length = static_cast<float>(Game::BOARD_ROW_COUNT) * cell * boardScale.y;
     StrikeAlong(game, {bomb.x, startY}, {bomb.x, startY - length});
-    ShowBlastEffect(game, "Block_Y", {bomb.x, game.effect_XYAttack1_YPos, bomb.z}, true);
+    ShowBlastEffect(game, "Block_Y", {bomb.x, game.board.effect_XYAttack1_YPos, bomb.z}, true);
 }
 
 void SurroundBlast(Game& game, engine::Vec3 bomb, float cell) {
-    const float containerScale = game.brickContainer ? game.brickContainer->LossyScale().x : 1.0f;
+    const float containerScale = game.board.brickContainer ? game.board.brickContainer->LossyScale().x : 1.0f;
     const std::vector<const physics2d::Collider*> touched =
         physics2d::Current().OverlapCircleAll({bomb.x, bomb.y}, cell * containerScale);
     // The list is complete before the first strike: a neighbour that a chained blast removes is
@@ -85,7 +85,7 @@ void SurroundBlast(Game& game, engine::Vec3 bomb, float cell) {
         if (Brick* brick = object->GetComponent<Brick>()) neighbours.push_back(brick);
     }
     for (Brick* brick : neighbours) StrikeBrick(game, brick, Brick::kSurroundStrike);
-    game.lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
+    game.aim.lastBrickTouchTime = static_cast<float>(engine::Time::GameTime());
     ShowBlastEffect(game, "Bomb", bomb, false);
 }
 
@@ -117,14 +117,14 @@ void Game::OnBrickDestroyRange(Brick* d_brick) {
 
 engine::Object* Game::GetBlockChildFirst() {
     engine::Object* choice = nullptr;
-    if (const engine::Object* container = brickContainer.Get()) {
+    if (const engine::Object* container = board.brickContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             if (choice == nullptr || Better(child, choice, false)) choice = child;
         }
     }
     // Only the moving bricks held on a fixed block this turn, not the fixed blocks themselves.
-    if (const engine::Object* container = wallContainer.Get()) {
+    if (const engine::Object* container = board.wallContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             const Brick* brick = child->GetComponent<Brick>();
@@ -137,20 +137,20 @@ engine::Object* Game::GetBlockChildFirst() {
 
 engine::Object* Game::GetBlockChildFirst2(bool updown) {
     engine::Object* choice = nullptr;
-    if (const engine::Object* container = brickContainer.Get()) {
+    if (const engine::Object* container = board.brickContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             if (choice == nullptr || Better(child, choice, updown)) choice = child;
         }
     }
     // The lowest query counts an item only while no brick is on the moving board.
-    if (const engine::Object* container = itemContainer.Get()) {
+    if (const engine::Object* container = board.itemContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             if (choice == nullptr || (updown && Better(child, choice, updown))) choice = child;
         }
     }
-    if (const engine::Object* container = wallContainer.Get()) {
+    if (const engine::Object* container = board.wallContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             if (child->GetComponent<Brick>() == nullptr) continue;
@@ -166,10 +166,10 @@ engine::Object* Game::GetBlockChildFirst2(bool updown, bool checkactive) {
         if (choice != nullptr && !Better(child, choice, updown)) return;
         if (child->ActiveSelf() == checkactive) choice = child;
     };
-    if (const engine::Object* container = brickContainer.Get()) {
+    if (const engine::Object* container = board.brickContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) consider(container->Child(index));
     }
-    if (const engine::Object* container = wallContainer.Get()) {
+    if (const engine::Object* container = board.wallContainer.Get()) {
         for (int index = 0; index < container->ChildCount(); ++index) {
             engine::Object* child = container->Child(index);
             if (child->GetComponent<Brick>() != nullptr) consider(child);

@@ -24,19 +24,19 @@ constexpr float kPassSpeedPerLine = 0.7f;
 
 // The pass lines from the top down with the lines each passes, and the effects' speed by count.
 struct PassLine {
-    engine::Ref<engine::Object> Game::*line;
+    engine::Ref<engine::Object> Board::*line;
     int lines;
 };
-constexpr std::array<PassLine, 6> kPassLines11{{{&Game::m_PassLine9, 7},
-                                                 {&Game::m_PassLine8, 6},
-                                                 {&Game::m_PassLine7, 5},
-                                                 {&Game::m_PassLine6, 4},
-                                                 {&Game::m_PassLine5, 3},
-                                                 {&Game::m_PassLine4, 2}}};
-constexpr std::array<PassLine, 4> kPassLines9{{{&Game::m_PassLine6, 5},
-                                                {&Game::m_PassLine5, 4},
-                                                {&Game::m_PassLine4, 3},
-                                                {&Game::m_PassLine3, 2}}};
+constexpr std::array<PassLine, 6> kPassLines11{{{&Board::m_PassLine9, 7},
+                                                 {&Board::m_PassLine8, 6},
+                                                 {&Board::m_PassLine7, 5},
+                                                 {&Board::m_PassLine6, 4},
+                                                 {&Board::m_PassLine5, 3},
+                                                 {&Board::m_PassLine4, 2}}};
+constexpr std::array<PassLine, 4> kPassLines9{{{&Board::m_PassLine6, 5},
+                                                {&Board::m_PassLine5, 4},
+                                                {&Board::m_PassLine4, 3},
+                                                {&Board::m_PassLine3, 2}}};
 
 float EffectSpeed(bool elevenColumns, int count) {
     static constexpr std::array<float, 6> kSpeeds11{1.6f, 1.48f, 1.36f, 1.24f, 1.12f, 1.0f};
@@ -49,7 +49,7 @@ float EffectSpeed(bool elevenColumns, int count) {
 template <std::size_t Count>
 int LinesFromTable(const Game& game, const std::array<PassLine, Count>& table, float lowestY) {
     for (const PassLine& entry : table) {
-        const engine::Object* line = (game.*entry.line).Get();
+        const engine::Object* line = (game.board.*entry.line).Get();
         // The lines stand exactly on row heights: a piece on the line is at it.
         if (line != nullptr && lowestY >= line->WorldPosition().y - kPassLineTolerance) return entry.lines;
     }
@@ -70,7 +70,7 @@ int Game::DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, b
     int passcount = lastblock == nullptr          ? 0
                     : elevenColumns ? LinesFromTable(*this, kPassLines11, lowestY)
                                     : LinesFromTable(*this, kPassLines9, lowestY);
-    if (!start_stage || !Account::Instance()->m_state_brickpass_possible || !plusturn) passcount = 0;
+    if (!board.start_stage || !Account::Instance()->m_state_brickpass_possible || !plusturn) passcount = 0;
     // The 11-column tutorial stages never pass.
     if (elevenColumns && (current_stage == 2 || current_stage == 4)) passcount = 0;
     _ballpass = passcount;
@@ -79,21 +79,21 @@ int Game::DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, b
 
 engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
     const float lineHeight = static_cast<float>(elevenColumns ? BRICK_HEIGHT_11 : BRICK_HEIGHT_9);
-    stage_nextcreateline = passcount + 1;
+    board.stage_nextcreateline = passcount + 1;
     const float passspeed = static_cast<float>(passcount) * kPassSpeedPerLine * static_cast<float>(BOARD_MOVE_SPEED);
     const float effectSpeed = EffectSpeed(elevenColumns, passcount);
     GameUnitFactory* factory = GameUnitFactory::Instance();
     SoundManager* sound = SoundManager::Instance();
-    const engine::Vec3 launch = ballContainer ? ballContainer->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 launch = volley.ballContainer ? volley.ballContainer->WorldPosition() : engine::Vec3{};
 
     // Every piece taken from a pool may be none (the pool is exhausted): the visual is skipped.
     if (BrickMissilePlusManager* missile =
-            factory->CreateVisualEffect_BallPlusMissile("brick_missileplus", launch, false, board.Get())) {
+            factory->CreateVisualEffect_BallPlusMissile("brick_missileplus", launch, false, board.board.Get())) {
         engine::Object* effect = missile->GetObject();
         effect->SetLocalPosition({effect->LocalPosition().x, -60.0f, -150.0f});
         effect->SetWorldPosition({effect->WorldPosition().x, launch.y, 0.0f});
         PlayClip(effect, "brick_missileplus", effectSpeed);
-        m_thisturn_useeffect3.emplace_back(missile);
+        board.m_thisturn_useeffect3.emplace_back(missile);
         if (auto* player = effect->GetComponent<EffectPlaySound>()) player->volume = sound->IsEffectOn() ? 1.0f : 0.0f;
     }
     sound->PlayEffect(SoundManager::EffectType::sound_brick_missileplus);
@@ -106,7 +106,7 @@ engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
         engine::Object* effect = banner->GetObject();
         effect->SetLocalPosition({0.0f, -2000.0f, effect->LocalPosition().z});
         PlayClip(effect->Find("brick_pass"), "brickpass", effectSpeed);
-        m_thisturn_useeffect3.emplace_back(banner);
+        board.m_thisturn_useeffect3.emplace_back(banner);
     }
 
     ChangeColorBlock(true, false, true, true);
@@ -122,7 +122,7 @@ engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
 
         --passcount;
         if (passcount > 0) {
-            ++turncount;
+            ++board.turncount;
             if (execute_linechange) Calculate_LineCount(false, 1, true);
             ChangeColorBlock(true, false, true, false);
         } else {
@@ -138,9 +138,9 @@ engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
 }
 
 void Game::CollectPassedBalls() {
-    engine::Object* items = itemContainer.Get();
-    if (items == nullptr || !lastline_tf) return;
-    const float deadlineY = lastline_tf->WorldPosition().y;
+    engine::Object* items = board.itemContainer.Get();
+    if (items == nullptr || !board.lastline_tf) return;
+    const float deadlineY = board.lastline_tf->WorldPosition().y;
     std::vector<Item*> passed;
     for (int index = 0; index < items->ChildCount(); ++index) {
         engine::Object* piece = items->Child(index);
@@ -162,17 +162,17 @@ void Game::CollectPassedBalls() {
         // An item whose pick-up already runs has its flight; the ball still counts.
         if (item->isAniPlay()) continue;
         item->ChangeAniPlay();
-        engine::Object* flightLayer = ballContainer ? ballContainer->Parent() : nullptr;
+        engine::Object* flightLayer = volley.ballContainer ? volley.ballContainer->Parent() : nullptr;
         Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, flightLayer);
         if (marker == nullptr) continue;
         engine::Object* markerObject = marker->GetObject();
         markerObject->SetWorldPosition(at);
         const engine::Vec3 local = markerObject->LocalPosition();
         markerObject->SetLocalPosition({local.x, local.y - 25.0f, local.z});
-        const float lineLocalY = m_Item_Ball_Get_Line ? m_Item_Ball_Get_Line->LocalPosition().y : 0.0f;
-        const float lineWorldY = m_Item_Ball_Get_Line ? m_Item_Ball_Get_Line->WorldPosition().y : 0.0f;
+        const float lineLocalY = board.m_Item_Ball_Get_Line ? board.m_Item_Ball_Get_Line->LocalPosition().y : 0.0f;
+        const float lineWorldY = board.m_Item_Ball_Get_Line ? board.m_Item_Ball_Get_Line->WorldPosition().y : 0.0f;
         marker->PlayAni(lineLocalY);
-        marker->FirstBallDown(ballContainer ? ballContainer->WorldPosition().x : 0.0f, lineWorldY);
-        m_thisturn_useeffect4.emplace_back(marker);
+        marker->FirstBallDown(volley.ballContainer ? volley.ballContainer->WorldPosition().x : 0.0f, lineWorldY);
+        board.m_thisturn_useeffect4.emplace_back(marker);
     }
 }

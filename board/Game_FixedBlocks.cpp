@@ -31,7 +31,7 @@ void AppendChildren(const engine::Object* container, std::vector<engine::Object*
 engine::Routine Game::ChangeBlock_() {
     const engine::Object* lowest = GetBlockChildFirst2(false);
     const engine::Object* highest = GetBlockChildFirst2(true);
-    engine::Object* fixedBoard = wallContainer.Get();
+    engine::Object* fixedBoard = board.wallContainer.Get();
     if (lowest != nullptr && highest != nullptr && fixedBoard != nullptr &&
         lowest->WorldPosition().y < highest->WorldPosition().y) {
         const float topY = highest->WorldPosition().y;
@@ -49,8 +49,8 @@ engine::Routine Game::ChangeBlock_() {
             for (const engine::Object* base : wallblocklist) {
                 const engine::Vec3 basePosition = base->WorldPosition();
                 std::vector<engine::Object*> candidates;
-                AppendChildren(brickContainer.Get(), candidates);
-                AppendChildren(itemContainer.Get(), candidates);
+                AppendChildren(board.brickContainer.Get(), candidates);
+                AppendChildren(board.itemContainer.Get(), candidates);
                 std::vector<engine::Object*> selectblock;
                 for (engine::Object* piece : candidates) {
                     if (std::fabs(piece->WorldPosition().x - basePosition.x) <= kSameColumn) selectblock.push_back(piece);
@@ -72,13 +72,13 @@ engine::Routine Game::ChangeBlock_() {
 }
 
 float Game::BoardLineHeight(float cellHeight) const {
-    const engine::Object* container = brickContainer.Get();
+    const engine::Object* container = board.brickContainer.Get();
     if (container == nullptr) return 0.0f;
     return container->TransformPoint({0.0f, cellHeight, 0.0f}).y - container->TransformPoint({0.0f, 0.0f, 0.0f}).y;
 }
 
 void Game::ReturnHeldPieces() {
-    engine::Object* fixedBoard = wallContainer.Get();
+    engine::Object* fixedBoard = board.wallContainer.Get();
     if (fixedBoard == nullptr) return;
     std::vector<engine::Object*> walltobrickllist;
     for (int index = 0; index < fixedBoard->ChildCount(); ++index) {
@@ -90,7 +90,7 @@ void Game::ReturnHeldPieces() {
     }
     // They kept their world position while the board moved: each is now one line higher on it.
     for (engine::Object* piece : walltobrickllist) {
-        engine::Object* home = piece->GetComponent<Brick>() != nullptr ? brickContainer.Get() : itemContainer.Get();
+        engine::Object* home = piece->GetComponent<Brick>() != nullptr ? board.brickContainer.Get() : board.itemContainer.Get();
         if (home != nullptr) piece->SetParent(home, true);
     }
 }

@@ -101,62 +101,62 @@ void PlaceInGrid(std::array<std::array<engine::Ref<engine::Object>, Rows>, Colum
 // ---- Turn-cancel snapshot ----
 
 void Game::save_current_blockstate() {
-    saveddata_forreturn.clear();
-    for (const engine::Object* child : ChildrenOf(itemContainer.Get())) {
+    board.saveddata_forreturn.clear();
+    for (const engine::Object* child : ChildrenOf(board.itemContainer.Get())) {
         const Item* item = child->GetComponent<Item>();
         if (!child->ActiveSelf() || item == nullptr || !IsBoardItemKind(item->GetItemType())) continue;
-        saveddata_forreturn.push_back(ItemCell(*item, false, false));
+        board.saveddata_forreturn.push_back(ItemCell(*item, false, false));
     }
     // A broken brick still waiting for its removal is gone for the replay too.
     const auto worthKeeping = [](const Brick& brick) {
         return !(IsBreakable(brick.brickType) && brick.GetHP() <= 0);
     };
-    for (const engine::Object* child : ChildrenOf(brickContainer.Get())) {
+    for (const engine::Object* child : ChildrenOf(board.brickContainer.Get())) {
         const Brick* brick = child->GetComponent<Brick>();
         if (!child->ActiveSelf() || brick == nullptr || !worthKeeping(*brick)) continue;
-        saveddata_forreturn.push_back(BrickCell(*brick, false));
+        board.saveddata_forreturn.push_back(BrickCell(*brick, false));
     }
     // Items held on a fixed block are kept too, so that a cancelled turn gives them back.
-    for (const engine::Object* child : ChildrenOf(wallContainer.Get())) {
+    for (const engine::Object* child : ChildrenOf(board.wallContainer.Get())) {
         if (!child->ActiveSelf()) continue;
         if (const Brick* brick = child->GetComponent<Brick>()) {
-            if (worthKeeping(*brick)) saveddata_forreturn.push_back(BrickCell(*brick, true));
+            if (worthKeeping(*brick)) board.saveddata_forreturn.push_back(BrickCell(*brick, true));
         } else if (const Item* item = child->GetComponent<Item>(); item != nullptr && IsBoardItemKind(item->GetItemType())) {
-            saveddata_forreturn.push_back(ItemCell(*item, true, false));
+            board.saveddata_forreturn.push_back(ItemCell(*item, true, false));
         }
     }
     if (Account::Instance()->m_ingame_create9) {
-        PlaceInGrid(m_screen_brick_array_11, m_savestart_pos_11_columns, m_savestart_pos_11_rows, saveddata_forreturn);
+        PlaceInGrid(board.m_screen_brick_array_11, board.m_savestart_pos_11_columns, board.m_savestart_pos_11_rows, board.saveddata_forreturn);
     } else {
-        PlaceInGrid(m_screen_brick_array_9, m_savestart_pos_9_columns, m_savestart_pos_9_rows, saveddata_forreturn);
+        PlaceInGrid(board.m_screen_brick_array_9, board.m_savestart_pos_9_columns, board.m_savestart_pos_9_rows, board.saveddata_forreturn);
     }
 }
 
 // ---- Kept stage: writing ----
 
 std::vector<Save_Stage_Object> Game::Set_SaveStage() {
-    saveddata_forreturn_savestage.clear();
-    for (const engine::Object* child : ChildrenOf(itemContainer.Get())) {
+    board.saveddata_forreturn_savestage.clear();
+    for (const engine::Object* child : ChildrenOf(board.itemContainer.Get())) {
         const Item* item = child->GetComponent<Item>();
         if (item == nullptr || !IsBoardItemKind(item->GetItemType())) continue;
         // A ball on its way to the launcher is counted as a ball, not kept as an item.
         if (item->GetItemType() == ItemType::Ball && item->isAniPlay()) continue;
-        saveddata_forreturn_savestage.push_back(ItemCell(*item, false, true));
+        board.saveddata_forreturn_savestage.push_back(ItemCell(*item, false, true));
     }
-    for (const engine::Object* child : ChildrenOf(brickContainer.Get())) {
-        if (const Brick* brick = child->GetComponent<Brick>()) saveddata_forreturn_savestage.push_back(BrickCell(*brick, false));
+    for (const engine::Object* child : ChildrenOf(board.brickContainer.Get())) {
+        if (const Brick* brick = child->GetComponent<Brick>()) board.saveddata_forreturn_savestage.push_back(BrickCell(*brick, false));
     }
-    for (const engine::Object* child : ChildrenOf(wallContainer.Get())) {
+    for (const engine::Object* child : ChildrenOf(board.wallContainer.Get())) {
         if (const Brick* brick = child->GetComponent<Brick>()) {
-            saveddata_forreturn_savestage.push_back(BrickCell(*brick, true));
+            board.saveddata_forreturn_savestage.push_back(BrickCell(*brick, true));
         } else if (const Item* item = child->GetComponent<Item>(); item != nullptr && IsBoardItemKind(item->GetItemType())) {
-            saveddata_forreturn_savestage.push_back(ItemCell(*item, true, true));
+            board.saveddata_forreturn_savestage.push_back(ItemCell(*item, true, true));
         }
     }
 
     std::vector<Save_Stage_Object> objects;
-    objects.reserve(saveddata_forreturn_savestage.size());
-    for (const StateIn& cell : saveddata_forreturn_savestage) {
+    objects.reserve(board.saveddata_forreturn_savestage.size());
+    for (const StateIn& cell : board.saveddata_forreturn_savestage) {
         if (const Brick* brick = cell.brickdata.Get()) {
             const engine::Vec3 local = brick->GetObject()->LocalPosition();
             if (brick->GetHP() > 0 || IsIndestructible(brick->brickType)) {
@@ -176,7 +176,7 @@ std::vector<Save_Stage_Object> Game::Set_SaveStage() {
 
 int Game::Set_SaveStage_GetAniItemCount() {
     int count = 0;
-    for (const engine::Object* child : ChildrenOf(itemContainer.Get())) {
+    for (const engine::Object* child : ChildrenOf(board.itemContainer.Get())) {
         const Item* item = child->GetComponent<Item>();
         if (item != nullptr && item->GetItemType() == ItemType::Ball && item->isAniPlay()) ++count;
     }
@@ -189,12 +189,12 @@ void Game::Save_StageData(bool isturnon) {
     record.stagenum = Account::Instance()->select_stagenum;
     record.stage_score = currentscore;
     record.fireballcount = basicBallCount + playbonusballcount;
-    record.stage_lastcreateblockcount = stage_lastcreateblockcount;
-    record.stage_maxcreateblockcount = stage_maxcreateblockcount;
-    record.stage_nextcreateline = stage_nextcreateline;
-    record.BirckBoard_Y = brickBoard ? brickBoard->LocalPosition().y : 0.0f;
+    record.stage_lastcreateblockcount = board.stage_lastcreateblockcount;
+    record.stage_maxcreateblockcount = board.stage_maxcreateblockcount;
+    record.stage_nextcreateline = board.stage_nextcreateline;
+    record.BirckBoard_Y = board.brickBoard ? board.brickBoard->LocalPosition().y : 0.0f;
     record.objectlist = Set_SaveStage();
-    record.Dummy_X = ballContainer ? ballContainer->LocalPosition().x : 0.0f;
+    record.Dummy_X = volley.ballContainer ? volley.ballContainer->LocalPosition().x : 0.0f;
     record.temp_remain_line = temp_remain_line;
     record.start_plusballcount = start_plusballcount;
     record.isballplus = isballplus;
@@ -206,8 +206,8 @@ void Game::Save_StageData(bool isturnon) {
     record.m_beforepassballcount = m_beforepassballcount;
     record.m_passballison = m_passballison;
     record.m_passballcount = m_passballcount;
-    record.remainblockcount = blockcount;
-    record.before_blockcount = before_blockcount;
+    record.remainblockcount = board.blockcount;
+    record.before_blockcount = board.before_blockcount;
     SaveData_Stage::Save_Stage(SaveData_Stage::Key, &record);
 }
 
@@ -256,19 +256,19 @@ void Game::RestoreKeptPieces(const Save_Stage& kept) {
         const engine::Vec3 position{object.X, object.Y, 0.0f};
         engine::Object* piece = nullptr;
         if (object.IsBlockOrItem == Save_Stage_Object::kItem) {
-            engine::Object* parent = object.IsWall ? wallContainer.Get() : itemContainer.Get();
+            engine::Object* parent = object.IsWall ? board.wallContainer.Get() : board.itemContainer.Get();
             Item* item = factory->CreateItem<Item>(static_cast<ItemType>(object.BrickOrItemType), position, true, parent,
                                                    visible);
             if (item != nullptr) piece = item->GetObject();
         } else if (object.IsBlockOrItem == Save_Stage_Object::kBrick) {
-            engine::Object* parent = object.IsWall ? wallContainer.Get() : brickContainer.Get();
+            engine::Object* parent = object.IsWall ? board.wallContainer.Get() : board.brickContainer.Get();
             // The fixed turn-change kinds never counted towards the clear, so their break must not
             // count down the bricks left, here as on a new stage.
             const bool counted = CountsForClear(static_cast<BrickType>(object.BrickOrItemType));
             auto onScore = [this, counted](Brick* broken) {
-                const int bricksLeft = blockcount;
+                const int bricksLeft = board.blockcount;
                 OnRovivOcore(broken);
-                if (!counted) blockcount = bricksLeft;
+                if (!counted) board.blockcount = bricksLeft;
             };
             Brick* brick = factory->CreateRandomBrick<Brick>(
                 object.BrickOrItemType, object.BlockHP, position, true, parent, std::move(onScore),
@@ -359,7 +359,7 @@ void Game::Change_ContinueStageStart_Bottom() {
 }
 
 void Game::Change_ContinueStageStart_TurnChange() {
-    for (const engine::Ref<engine::Object>* container : {&brickContainer, &wallContainer}) {
+    for (const engine::Ref<engine::Object>* container : {&board.brickContainer, &board.wallContainer}) {
         for (engine::Object* child : ChildrenOf(container->Get())) {
             if (Brick* brick = child->GetComponent<Brick>()) brick->TurnChange_Change_ContinueStageStart();
         }

@@ -115,19 +115,19 @@ void Game::CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stag
     const StageFamily& family = elevenColumns ? kElevenColumns : kNineColumns;
     const int cellCount = static_cast<int>(stagedata.size());
     int endIndex = 0;
-    if (!start_stage) {
-        stage_nextcreateline = family.firstRunLines;
+    if (!board.start_stage) {
+        board.stage_nextcreateline = family.firstRunLines;
         endIndex = family.firstRunLines * family.columns;
     } else {
         // A board with nothing shown left gets a second line at once.
-        if (!AnyActiveChild(brickContainer.Get()) && !AnyActiveChild(wallContainer.Get())) ++stage_nextcreateline;
-        endIndex = stage_lastcreateblockcount + stage_nextcreateline * family.columns;
+        if (!AnyActiveChild(board.brickContainer.Get()) && !AnyActiveChild(board.wallContainer.Get())) ++board.stage_nextcreateline;
+        endIndex = board.stage_lastcreateblockcount + board.stage_nextcreateline * family.columns;
     }
-    stage_maxcreateblockcount = cellCount;
+    board.stage_maxcreateblockcount = cellCount;
     endIndex = std::min(endIndex, cellCount);
 
     GameUnitFactory* factory = GameUnitFactory::Instance();
-    const int firstIndex = std::max(stage_lastcreateblockcount, 0);
+    const int firstIndex = std::max(board.stage_lastcreateblockcount, 0);
     int handled = 0;
     int lines = 0;
     float lineY = 0.0f;
@@ -139,20 +139,20 @@ void Game::CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stag
         if (index == firstIndex || y != lineY) {
             ++lines;
             lineY = y;
-            if (lines > stage_nextcreateline) break;
+            if (lines > board.stage_nextcreateline) break;
         }
         ++handled;
 
         const bool shown = y <= family.visibleTop;
-        const engine::Vec3 position{x, y, brickPosition.z};
+        const engine::Vec3 position{x, y, board.brickPosition.z};
         engine::Object* piece = nullptr;
         const BrickType kind = cell.bricktype;
         if (IsItemCode(kind)) {
-            if (Item* item = factory->CreateItem<Item>(ItemTypeOfCode(kind), position, true, itemContainer.Get(), shown)) {
+            if (Item* item = factory->CreateItem<Item>(ItemTypeOfCode(kind), position, true, board.itemContainer.Get(), shown)) {
                 piece = item->GetObject();
             }
         } else if (kind != BrickType::None) {
-            engine::Object* container = IsFixedBlock(kind) ? wallContainer.Get() : brickContainer.Get();
+            engine::Object* container = IsFixedBlock(kind) ? board.wallContainer.Get() : board.brickContainer.Get();
             int hitPoints = cell.hp;
             if (IsBreakable(kind) && hitPoints <= 0) {
                 logging::Warning("Stage {0}: brick of kind {1} at column {2}, row {3} has {4} hit points; it gets 1",
@@ -163,9 +163,9 @@ void Game::CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stag
             // count down the bricks left.
             const bool counted = CountsForClear(kind);
             auto onScore = [this, counted](Brick* brick) {
-                const int bricksLeft = blockcount;
+                const int bricksLeft = board.blockcount;
                 OnRovivOcore(brick);
-                if (!counted) blockcount = bricksLeft;
+                if (!counted) board.blockcount = bricksLeft;
             };
             auto onBlast = [this](Brick* brick) { OnBrickDestroyRange(brick); };
             // Kinds that name no brick are skipped by the factory.
@@ -182,18 +182,18 @@ void Game::CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stag
             piece->SetLocalPosition({placed.x, placed.y, 0.0f});
         }
     }
-    stage_lastcreateblockcount = firstIndex + handled;
+    board.stage_lastcreateblockcount = firstIndex + handled;
 
-    if (!start_stage) {
-        blockcount = 0;
-        blockhpcount = 0;
+    if (!board.start_stage) {
+        board.blockcount = 0;
+        board.blockhpcount = 0;
         for (const StateIn& cell : stagedata) {
             if (!CountsForClear(cell.bricktype)) continue;
-            ++blockcount;
-            blockhpcount += cell.hp;
+            ++board.blockcount;
+            board.blockhpcount += cell.hp;
         }
         // The widget layer under the boards takes in the new pieces.
-        for (engine::Object* boardObject : {brickBoard.Get(), wallContainer.Get()}) {
+        for (engine::Object* boardObject : {board.brickBoard.Get(), board.wallContainer.Get()}) {
             if (boardObject == nullptr) continue;
             boardObject->SetActive(false);
             boardObject->SetActive(true);
@@ -204,13 +204,13 @@ void Game::CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stag
 engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, bool plusturn,
                                    bool linedestroy_lastline) {
     const StageFamily& family = elevenColumns ? kElevenColumns : kNineColumns;
-    const bool replayingCancel = isballreturn && start_stage;
+    const bool replayingCancel = isballreturn && board.start_stage;
 
     if (!replayingCancel) {
         const std::vector<StateIn>* stagedata = StageMapOf(stagenum);
         if (stagedata == nullptr) {
             logging::Error("Game.CreateStage > no stage map held under {0}; nothing to build", stagenum);
-            start_stage = true;
+            board.start_stage = true;
             co_return;
         }
         CreateStageCells(elevenColumns, *stagedata);
@@ -222,35 +222,35 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
 
     if (_gamemode == 1) {
         // The hundred-ball board never moves.
-        if (!start_stage) {
+        if (!board.start_stage) {
             ChangeColorBlock(false, false, true, false);
         } else {
             co_await engine::Wait::NextFrame();
         }
-        start_stage = true;
+        board.start_stage = true;
         co_return;
     }
 
-    if (start_stage) ChangeColorBlock(true, false, false, false);
+    if (board.start_stage) ChangeColorBlock(true, false, false, false);
     std::vector<engine::Ref<Brick>> turnchangelist;
-    const bool flipping = start_stage && !isballreturn;
+    const bool flipping = board.start_stage && !isballreturn;
     if (flipping) {
         if (elevenColumns) {
             // Lines above the band take the flip state of their line's parity, so that they come
             // down in step with the lines already shown.
             const float aboveBand =
-                (blockstartline_11 ? blockstartline_11->WorldPosition().y : 0.0f) + kAboveBandMargin;
-            for (const engine::Object* container : {brickContainer.Get(), wallContainer.Get()}) {
+                (board.blockstartline_11 ? board.blockstartline_11->WorldPosition().y : 0.0f) + kAboveBandMargin;
+            for (const engine::Object* container : {board.brickContainer.Get(), board.wallContainer.Get()}) {
                 for (Brick* brick : BricksOf(container)) {
                     if (brick->GetObject()->WorldPosition().y >= aboveBand) {
-                        brick->changemode = brick->currentline % 2 != 0 ? m_onoff_start : !m_onoff_start;
+                        brick->changemode = brick->currentline % 2 != 0 ? board.m_onoff_start : !board.m_onoff_start;
                         brick->TurnChange(false);
                     }
                     turnchangelist.emplace_back(brick);
                 }
             }
         } else {
-            for (const engine::Object* container : {brickContainer.Get(), wallContainer.Get()}) {
+            for (const engine::Object* container : {board.brickContainer.Get(), board.wallContainer.Get()}) {
                 for (Brick* brick : BricksOf(container)) {
                     if (!brick->GetObject()->ActiveSelf()) {
                         brick->TurnChange(false);
@@ -261,34 +261,34 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
             }
         }
         if (plusturn) {
-            ++turncount;
+            ++board.turncount;
             if (start_plusballcount <= 1) ++start_plusballcount;
         } else {
-            ++linedestroy_tocreateline;
+            ++board.linedestroy_tocreateline;
         }
     }
     co_await engine::Wait::Seconds(kShortWait);
 
-    const bool staysStill = (ChildCountOf(brickContainer) == 0 && ChildCountOf(wallContainer) == 0) ||
+    const bool staysStill = (ChildCountOf(board.brickContainer) == 0 && ChildCountOf(board.wallContainer) == 0) ||
                             isballreturn || current_stage > kLastMovingStage || _gamemode != 0 ||
-                            (elevenColumns && ChildCountOf(brickContainer) == 0);
+                            (elevenColumns && ChildCountOf(board.brickContainer) == 0);
     engine::Ref<engine::Object> lastblock = staysStill ? nullptr : GetBlockChildFirst2(false);
     if (lastblock) {
-        stage_nextcreateline = 1;
+        board.stage_nextcreateline = 1;
         const int passcount = DecideBrickPass(elevenColumns, lastblock.Get(), plusturn);
         const float settle = islinedestroy_aniplay ? kTurnSettleLineDestroy : kTurnSettle;
         const float speed = islinedestroy_aniplay ? kLineDestroySpeed : static_cast<float>(BOARD_MOVE_SPEED);
         if (passcount > 0) {
             co_await BrickPass(elevenColumns, passcount);
         } else if (lastblock->ActiveSelf()) {
-            if (!start_stage) {
+            if (!board.start_stage) {
                 RefreshWarning(true, false, false, true);
             } else {
                 co_await ChangeBlock_();
                 ChangeColorBlock(true, false, true, true);
                 co_await engine::Wait::Seconds(kShortWait);
-                const bool warn = lastblock && m_LastLine1 &&
-                                  m_LastLine1->WorldPosition().y < lastblock->WorldPosition().y;
+                const bool warn = lastblock && board.m_LastLine1 &&
+                                  board.m_LastLine1->WorldPosition().y < lastblock->WorldPosition().y;
                 if (RefreshWarning(true, true, false, warn) > 0) Calculate_LineCount(false, 1, true);
                 if (!islinedestroy_aniplay) SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_rovivo_turn);
                 co_await engine::Wait::Seconds(kShortWait);
@@ -298,7 +298,7 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
                 co_await engine::Wait::Seconds(kShortWait);
                 if (!islinedestroy_aniplay) TurnChangeAni();
             }
-        } else if (!start_stage) {
+        } else if (!board.start_stage) {
             RefreshWarning(true, false, false, true);
             co_await engine::Wait::Seconds(settle);
         } else {
@@ -327,19 +327,19 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
         for (const engine::Ref<Brick>& entry : turnchangelist) {
             if (Brick* brick = entry.Get()) brick->TurnChange(true);
         }
-        m_onoff_start = !m_onoff_start;
+        board.m_onoff_start = !board.m_onoff_start;
     }
-    start_stage = true;
+    board.start_stage = true;
 }
 
 int Game::LinesToRevealHidden(float cell) const {
-    const engine::Object* startLine = Account::Instance()->m_ingame_create9 ? blockstartline_11.Get()
-                                                                            : blockstartline_9.Get();
+    const engine::Object* startLine = Account::Instance()->m_ingame_create9 ? board.blockstartline_11.Get()
+                                                                            : board.blockstartline_9.Get();
     const float revealTop = (startLine != nullptr ? startLine->WorldPosition().y : 0.0f) + kRevealMarginWorld;
-    const float lineWorld = cell * (brickBoard ? brickBoard->LossyScale().y : 1.0f);
+    const float lineWorld = cell * (board.brickBoard ? board.brickBoard->LossyScale().y : 1.0f);
     if (lineWorld <= 0.0f) return 1;
     float highestHidden = revealTop;
-    for (const engine::Object* container : {brickContainer.Get(), itemContainer.Get()}) {
+    for (const engine::Object* container : {board.brickContainer.Get(), board.itemContainer.Get()}) {
         if (container == nullptr) continue;
         for (int index = 0; index < container->ChildCount(); ++index) {
             const engine::Object* piece = container->Child(index);
@@ -352,12 +352,12 @@ int Game::LinesToRevealHidden(float cell) const {
 }
 
 engine::Routine Game::MoveBrickBoardDown(float distance, float speed) {
-    engine::Object* boardObject = brickBoard.Get();
+    engine::Object* boardObject = board.brickBoard.Get();
     if (boardObject == nullptr) co_return;
     const engine::Vec3 start = boardObject->LocalPosition();
     const engine::Vec3 target{start.x, start.y - distance, start.z};
     while (true) {
-        engine::Object* moving = brickBoard.Get();
+        engine::Object* moving = board.brickBoard.Get();
         if (moving == nullptr) co_return;
         const engine::Vec3 position = moving->LocalPosition();
         const float gap = position.y - target.y;
@@ -366,5 +366,5 @@ engine::Routine Game::MoveBrickBoardDown(float distance, float speed) {
         moving->SetLocalPosition({target.x, position.y - (gap > 0.0f ? step : -step), target.z});
         co_await engine::Wait::NextFrame();
     }
-    if (engine::Object* moving = brickBoard.Get()) moving->SetLocalPosition(target);
+    if (engine::Object* moving = board.brickBoard.Get()) moving->SetLocalPosition(target);
 }

@@ -23,9 +23,9 @@ constexpr std::array<int, 8> kRowHeights11{Game::check_topline_7_11, Game::check
                                            Game::check_topline_1_11, Game::check_topline_0_11};
 
 std::array<std::vector<Cstartblockanditem>*, 8> RowLists(Game& game) {
-    return {&game.m_startblockanditem_1, &game.m_startblockanditem_2, &game.m_startblockanditem_3,
-            &game.m_startblockanditem_4, &game.m_startblockanditem_5, &game.m_startblockanditem_6,
-            &game.m_startblockanditem_7, &game.m_startblockanditem_8};
+    return {&game.board.m_startblockanditem_1, &game.board.m_startblockanditem_2, &game.board.m_startblockanditem_3,
+            &game.board.m_startblockanditem_4, &game.board.m_startblockanditem_5, &game.board.m_startblockanditem_6,
+            &game.board.m_startblockanditem_7, &game.board.m_startblockanditem_8};
 }
 
 // The row list (0 = bottom) of a local height, or -1 when it is not exactly a start row.
@@ -42,8 +42,8 @@ void StepRows(Game& game, int rows, float rowDelay) {
     for (int row = 0; row < rows; ++row) {
         std::vector<Cstartblockanditem>& list = *lists[static_cast<std::size_t>(row)];
         const float startTime = Game::m_startblockanditem_firstdown + static_cast<float>(row) * rowDelay;
-        if (!(game.m_startblockanditem_starttime > startTime) || list.empty()) continue;
-        game.m_startblockanditem_allaniend = true;
+        if (!(game.board.m_startblockanditem_starttime > startTime) || list.empty()) continue;
+        game.board.m_startblockanditem_allaniend = true;
         for (Cstartblockanditem& record : list) {
             if (record.aniend) continue;
             engine::Object* piece = record.itemdata.Get();
@@ -51,20 +51,20 @@ void StepRows(Game& game, int rows, float rowDelay) {
             record.aniend = piece == nullptr || game.MovePos(piece, record.beforepos, record.blocktype);
         }
         for (const Cstartblockanditem& record : list) {
-            if (!record.aniend) game.m_startblockanditem_allaniend = false;
+            if (!record.aniend) game.board.m_startblockanditem_allaniend = false;
         }
-        if (game.m_startblockanditem_allaniend) list.clear();
+        if (game.board.m_startblockanditem_allaniend) list.clear();
     }
     for (const std::vector<Cstartblockanditem>* list : lists) {
         if (!list->empty()) return;
     }
-    game.m_startblockanditem_start = false;
+    game.board.m_startblockanditem_start = false;
 }
 
 }  // namespace
 
 void Game::Startblockanditem_Capture() {
-    m_startblockanditem_start_check = true;
+    board.m_startblockanditem_start_check = true;
     const bool eleven = Account::Instance()->m_ingame_create9;
     const auto lists = RowLists(*this);
     const auto capture = [&](engine::Object* piece, int blocktype) {
@@ -82,14 +82,14 @@ void Game::Startblockanditem_Capture() {
             if (container->Child(index)->ActiveSelf()) shown.push_back(container->Child(index));
         }
         for (engine::Object* piece : shown) {
-            const bool isItem = fixedBoard ? piece->GetComponent<Item>() != nullptr : container == itemContainer.Get();
+            const bool isItem = fixedBoard ? piece->GetComponent<Item>() != nullptr : container == board.itemContainer.Get();
             capture(piece, isItem ? 2 : 1);
         }
     };
-    captureShown(brickContainer.Get(), false);
-    captureShown(itemContainer.Get(), false);
-    captureShown(wallContainer.Get(), true);
-    m_startblockanditem_start = true;
+    captureShown(board.brickContainer.Get(), false);
+    captureShown(board.itemContainer.Get(), false);
+    captureShown(board.wallContainer.Get(), true);
+    board.m_startblockanditem_start = true;
 }
 
 void Game::Startblockanditem_Start_9() {

@@ -21,15 +21,15 @@ std::vector<engine::Object*> ShownChildrenOf(const engine::Object* container) {
 }  // namespace
 
 void Game::TurnChangeAni() {
-    for (engine::Object* piece : ShownChildrenOf(itemContainer.Get())) {
+    for (engine::Object* piece : ShownChildrenOf(board.itemContainer.Get())) {
         if (Item* item = piece->GetComponent<Item>()) item->StartTurnani();
     }
-    for (engine::Object* piece : ShownChildrenOf(brickContainer.Get())) {
+    for (engine::Object* piece : ShownChildrenOf(board.brickContainer.Get())) {
         if (Brick* brick = piece->GetComponent<Brick>()) brick->StartTurnani();
     }
     // The fixed blocks stay still; the fixed turn-change kinds and the pieces held on fixed blocks
     // play the clip like the rest.
-    for (engine::Object* piece : ShownChildrenOf(wallContainer.Get())) {
+    for (engine::Object* piece : ShownChildrenOf(board.wallContainer.Get())) {
         if (Brick* brick = piece->GetComponent<Brick>()) {
             const int kind = ToInt(brick->brickType);
             if (kind < 11 || kind > 20) brick->StartTurnani();

@@ -25,7 +25,7 @@ engine::Vec3 StepToward(engine::Vec3 current, engine::Vec3 target, float maxStep
 // The ball radius of the running game; 0 outside a game scene.
 float BallRadius() {
     const Game* game = Game::instance.Get();
-    return game != nullptr ? game->BALL_RADIUS : 0.0f;
+    return game != nullptr ? game->volley.BALL_RADIUS : 0.0f;
 }
 
 }  // namespace

@@ -91,48 +91,48 @@ void Game::OnCreate() {
     gamePanel = Bind(self, "Panel_Game");
     _anchor_center = Bind(gamePanel.Get(), "Anchor_Center");
     engine::Object* center = _anchor_center.Get();
-    board = Bind(center, "Board");
-    engine::Object* boardNode = board.Get();
-    ballContainer = Bind(boardNode, "BallContainer");
-    brickBoardCover = BindComponent<ui::Sprite>(boardNode, "BrickBoard");
-    m_coverani_board = ComponentOn<ui::TweenAlpha>(brickBoardCover ? brickBoardCover->GetObject() : nullptr);
-    brickBoard = Bind(boardNode, "BrickBoard/BrickBoard");
-    brickContainer = Bind(brickBoard.Get(), "BrickContainer");
-    itemContainer = Bind(brickBoard.Get(), "ItemContainer");
-    wallBoardCover = BindComponent<ui::Sprite>(boardNode, "WallContainer");
-    m_coverani_wall = ComponentOn<ui::TweenAlpha>(wallBoardCover ? wallBoardCover->GetObject() : nullptr);
-    wallContainer = Bind(boardNode, "WallContainer/WallContainer");
-    WallsContainer = Bind(boardNode, "Wall");
+    board.board = Bind(center, "Board");
+    engine::Object* boardNode = board.board.Get();
+    volley.ballContainer = Bind(boardNode, "BallContainer");
+    board.brickBoardCover = BindComponent<ui::Sprite>(boardNode, "BrickBoard");
+    board.m_coverani_board = ComponentOn<ui::TweenAlpha>(board.brickBoardCover ? board.brickBoardCover->GetObject() : nullptr);
+    board.brickBoard = Bind(boardNode, "BrickBoard/BrickBoard");
+    board.brickContainer = Bind(board.brickBoard.Get(), "BrickContainer");
+    board.itemContainer = Bind(board.brickBoard.Get(), "ItemContainer");
+    board.wallBoardCover = BindComponent<ui::Sprite>(boardNode, "WallContainer");
+    board.m_coverani_wall = ComponentOn<ui::TweenAlpha>(board.wallBoardCover ? board.wallBoardCover->GetObject() : nullptr);
+    board.wallContainer = Bind(boardNode, "WallContainer/WallContainer");
+    board.WallsContainer = Bind(boardNode, "Wall");
     noclickobj = Bind(boardNode, "noclick");
-    WarningPosition_9 = Bind(boardNode, "WarningPosition/brick_warning");
-    WarningPosition_11 = Bind(boardNode, "WarningPosition/brick_warning_11");
+    board.WarningPosition_9 = Bind(boardNode, "WarningPosition/brick_warning");
+    board.WarningPosition_11 = Bind(boardNode, "WarningPosition/brick_warning_11");
 
-    acceliconobj_up = Bind(center, "accelicon/acceliconobj");
-    acceliconobj_up_sprite = ComponentOn<ui::Sprite>(acceliconobj_up.Get());
-    acceliconobj_up_alpha = ComponentOn<ui::TweenAlpha>(acceliconobj_up.Get());
-    acceliconobj = Bind(center, "accelicon/acceliconobj/accelicon");
-    acceliconobj_sprite = ComponentOn<ui::Sprite>(acceliconobj.Get());
-    acceliconobj_alpha = ComponentOn<engine::Animation>(acceliconobj.Get());
+    volley.acceliconobj_up = Bind(center, "accelicon/acceliconobj");
+    volley.acceliconobj_up_sprite = ComponentOn<ui::Sprite>(volley.acceliconobj_up.Get());
+    volley.acceliconobj_up_alpha = ComponentOn<ui::TweenAlpha>(volley.acceliconobj_up.Get());
+    volley.acceliconobj = Bind(center, "accelicon/acceliconobj/accelicon");
+    volley.acceliconobj_sprite = ComponentOn<ui::Sprite>(volley.acceliconobj.Get());
+    volley.acceliconobj_alpha = ComponentOn<engine::Animation>(volley.acceliconobj.Get());
 
-    warningline_tf = Bind(boardNode, "Warningline");
-    lastline_tf = Bind(boardNode, "Deadline");
-    ballcheckline_tf = Bind(boardNode, "BallCheckline");
-    blockstartline_9 = Bind(boardNode, "StartLine_9");
-    blockstartline_11 = Bind(boardNode, "StartLine_11");
+    board.warningline_tf = Bind(boardNode, "Warningline");
+    board.lastline_tf = Bind(boardNode, "Deadline");
+    board.ballcheckline_tf = Bind(boardNode, "BallCheckline");
+    board.blockstartline_9 = Bind(boardNode, "StartLine_9");
+    board.blockstartline_11 = Bind(boardNode, "StartLine_11");
 
     if (engine::Object* figure = Bind(boardNode, "Character")) {
-        character = figure->AddComponent<Character>();
-        ballContainer_mgr = Bind(figure, "BallContainer_mgr");
-        weapon = Bind(figure, "Weapon");
+        aim.character = figure->AddComponent<Character>();
+        volley.ballContainer_mgr = Bind(figure, "BallContainer_mgr");
+        aim.weapon = Bind(figure, "Weapon");
     }
-    muzzle = Bind(weapon.Get(), "Muzzle");
-    muzzleDot = Bind(muzzle.Get(), "Dot");
-    muzzleDotSprite = ComponentOn<ui::Sprite>(muzzleDot.Get());
-    muzzleDot2 = Bind(muzzle.Get(), "Dot2");
-    muzzleDot2Sprite = ComponentOn<ui::Sprite>(muzzleDot2.Get());
-    muzzle_refelct = Bind(muzzle.Get(), "refelct");
+    aim.muzzle = Bind(aim.weapon.Get(), "Muzzle");
+    aim.muzzleDot = Bind(aim.muzzle.Get(), "Dot");
+    aim.muzzleDotSprite = ComponentOn<ui::Sprite>(aim.muzzleDot.Get());
+    aim.muzzleDot2 = Bind(aim.muzzle.Get(), "Dot2");
+    aim.muzzleDot2Sprite = ComponentOn<ui::Sprite>(aim.muzzleDot2.Get());
+    aim.muzzle_refelct = Bind(aim.muzzle.Get(), "refelct");
 
-    airplaneObj = Bind(boardNode, "airplane");
+    aim.airplaneObj = Bind(boardNode, "airplane");
     ballCountObj_R = Bind(boardNode, "airplane/airplaneobj/BallCount_R");
     changeairplane_tweenalpha_R = ComponentOn<ui::TweenAlpha>(ballCountObj_R.Get());
     ballCountObj_L = Bind(boardNode, "airplane/airplaneobj/BallCount_L");
@@ -188,53 +188,53 @@ void Game::OnCreate() {
     engine::Object* lineEffect = Bind(bar1, "btn_item_removeline/bg/fx/img_line");
     linedestroy_linefx_ta = ComponentOn<ui::TweenAlpha>(lineEffect);
     linedestroy_linefx_ts = ComponentOn<ui::TweenScale>(lineEffect);
-    boardbarangle = BindComponent<ui::Sprite>(bar1, "BarBtn/BarAngle");
-    if (boardbarangle) boardbarangle_fixed = boardbarangle->GetObject()->WorldPosition();
+    aim.boardbarangle = BindComponent<ui::Sprite>(bar1, "BarBtn/BarAngle");
+    if (aim.boardbarangle) aim.boardbarangle_fixed = aim.boardbarangle->GetObject()->WorldPosition();
     engine::Object* bar2 = btngroup2.Get();
     ballreturnBtn = BindComponent<ui::Collider>(bar2, "BallReturn");
     ballresetBtn = BindComponent<ui::Collider>(bar2, "BallReset");
     ballresetBtn_scale = ComponentOn<ui::TweenScale>(Bind(bar2, "BallReset/Icon"));
 
-    m_warningobj = BindComponent<engine::Animation>(center, "Warning");
-    m_warningtxt = BindComponent<ui::Label>(center, "Warning/Sprite_Background/Label");
+    board.m_warningobj = BindComponent<engine::Animation>(center, "Warning");
+    board.m_warningtxt = BindComponent<ui::Label>(center, "Warning/Sprite_Background/Label");
 
-    m_LastLine = Bind(boardNode, "LastLine");
-    m_LastLine1 = Bind(boardNode, "LastLine1");
-    m_LastLine2 = Bind(boardNode, "LastLine2");
-    m_PassLine = Bind(boardNode, "PassLine");
-    m_PassLine3 = Bind(boardNode, "PassLine3");
-    m_PassLine4 = Bind(boardNode, "PassLine4");
-    m_PassLine5 = Bind(boardNode, "PassLine5");
-    m_PassLine6 = Bind(boardNode, "PassLine6");
-    m_PassLine7 = Bind(boardNode, "PassLine7");
-    m_PassLine8 = Bind(boardNode, "PassLine8");
-    m_PassLine9 = Bind(boardNode, "PassLine9");
+    board.m_LastLine = Bind(boardNode, "LastLine");
+    board.m_LastLine1 = Bind(boardNode, "LastLine1");
+    board.m_LastLine2 = Bind(boardNode, "LastLine2");
+    board.m_PassLine = Bind(boardNode, "PassLine");
+    board.m_PassLine3 = Bind(boardNode, "PassLine3");
+    board.m_PassLine4 = Bind(boardNode, "PassLine4");
+    board.m_PassLine5 = Bind(boardNode, "PassLine5");
+    board.m_PassLine6 = Bind(boardNode, "PassLine6");
+    board.m_PassLine7 = Bind(boardNode, "PassLine7");
+    board.m_PassLine8 = Bind(boardNode, "PassLine8");
+    board.m_PassLine9 = Bind(boardNode, "PassLine9");
     for (int column = 0; column < 9; ++column) {
-        m_savestart_pos_9_columns[column] = Bind(boardNode, "SaveStart_9/1_" + std::to_string(column + 1));
+        board.m_savestart_pos_9_columns[column] = Bind(boardNode, "SaveStart_9/1_" + std::to_string(column + 1));
     }
     for (int row = 0; row < 11; ++row) {
-        m_savestart_pos_9_rows[row] = Bind(boardNode, "SaveStart_9/" + std::to_string(row + 1) + "_1");
+        board.m_savestart_pos_9_rows[row] = Bind(boardNode, "SaveStart_9/" + std::to_string(row + 1) + "_1");
     }
     for (int column = 0; column < 11; ++column) {
-        m_savestart_pos_11_columns[column] = Bind(boardNode, "SaveStart_11/1_" + std::to_string(column + 1));
+        board.m_savestart_pos_11_columns[column] = Bind(boardNode, "SaveStart_11/1_" + std::to_string(column + 1));
     }
     for (int row = 0; row < 14; ++row) {
-        m_savestart_pos_11_rows[row] = Bind(boardNode, "SaveStart_11/" + std::to_string(row + 1) + "_1");
+        board.m_savestart_pos_11_rows[row] = Bind(boardNode, "SaveStart_11/" + std::to_string(row + 1) + "_1");
     }
-    m_Item_Ball_Get_Line = Bind(boardNode, "Item_Ball_Get_Line");
+    board.m_Item_Ball_Get_Line = Bind(boardNode, "Item_Ball_Get_Line");
 
-    if (engine::Object* container = brickContainer.Get()) brickPosition = container->WorldPosition();
-    if (engine::Object* marker = WarningPosition_9.Get()) marker->SetActive(false);
-    if (engine::Object* marker = WarningPosition_11.Get()) marker->SetActive(false);
+    if (engine::Object* container = board.brickContainer.Get()) board.brickPosition = container->WorldPosition();
+    if (engine::Object* marker = board.WarningPosition_9.Get()) marker->SetActive(false);
+    if (engine::Object* marker = board.WarningPosition_11.Get()) marker->SetActive(false);
 
-    muzzleCollisionLayerMask = LayerMaskOf(kWallLayer);
-    muzzleCollisionLayerMask2 = LayerMaskOf(kWallLayer);
-    muzzleCollisionLayerMask3 = LayerMaskOf(kBrickLayer);
+    aim.muzzleCollisionLayerMask = LayerMaskOf(kWallLayer);
+    aim.muzzleCollisionLayerMask2 = LayerMaskOf(kWallLayer);
+    aim.muzzleCollisionLayerMask3 = LayerMaskOf(kBrickLayer);
 
-    if (engine::Object* weaponNode = weapon.Get()) weaponNode->SetActive(false);
-    muzzleDotScaleFactor = 2150.0f;
+    if (engine::Object* weaponNode = aim.weapon.Get()) weaponNode->SetActive(false);
+    aim.muzzleDotScaleFactor = 2150.0f;
     const float aspect = screenHeight / screenWidth;
-    if (aspect > 1.7777778f) muzzleDotScaleFactor = aspect * 2150.0f / 1.7777778f;
+    if (aspect > 1.7777778f) aim.muzzleDotScaleFactor = aspect * 2150.0f / 1.7777778f;
 
     stars = {BindComponent<ui::Sprite>(starsgroup.Get(), "Star1"), BindComponent<ui::Sprite>(starsgroup.Get(), "Star2"),
              BindComponent<ui::Sprite>(starsgroup.Get(), "Star3")};

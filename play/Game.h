@@ -40,12 +40,15 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
+#include "ball/Aim.h"
 #include "ball/CombineCast.h"
+#include "ball/Volley.h"
+#include "board/Board.h"
 #include "ball/FireTypes.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
-#include "play/Cstartblockanditem.h"
-#include "play/PooledRef.h"
+#include "board/Cstartblockanditem.h"
+#include "board/PooledRef.h"
 #include "play/standins/MessageBox.h"
 
 class Ball;
@@ -66,8 +69,6 @@ class StateIn;
 class VisualEffect;
 class VisualEffect_Effect_Item;
 
-// The volley sequencer's state.
-enum class GameFireType : int { None = 0, Ready = 1, Fire = 2, End = 3 };
 
 class Game : public engine::Component {
 public:
@@ -421,10 +422,6 @@ public:
     engine::Ref<engine::Object> m_objtop, m_objbottom;
     engine::Ref<ui::Panel> m_objtop_panel, m_objbottom_panel;
     engine::Ref<engine::Animation> m_coverani_top, m_coverani_bottom;
-    engine::Ref<ui::Sprite> brickBoardCover, wallBoardCover;
-    engine::Ref<ui::TweenAlpha> m_coverani_board, m_coverani_wall;
-    engine::Ref<engine::Animation> m_warningobj;
-    engine::Ref<ui::Label> m_warningtxt;
     engine::Ref<engine::Object> m_remain_linecount;
     engine::Ref<ui::Label> m_remain_line;
     int temp_remain_line = 0;
@@ -437,16 +434,6 @@ public:
     int aosapi = 34;
     float change_maxY = 0.0f;
     float movetick_y = 0.0f;
-    engine::Ref<engine::Object> acceliconobj_up;
-    engine::Ref<ui::Sprite> acceliconobj_up_sprite;
-    engine::Ref<ui::TweenAlpha> acceliconobj_up_alpha;
-    engine::Ref<engine::Object> acceliconobj;
-    engine::Ref<ui::Sprite> acceliconobj_sprite;
-    engine::Ref<engine::Animation> acceliconobj_alpha;
-    float acceltime = 0.0f;
-    bool isaccel = false;
-    float acceltime_max = 1.0f;
-    bool isaccelboost = false;
 
     // ---- Play start, video follow-ups and the black cover ----
     engine::Ref<engine::Object> m_screen;        // set by the scene
@@ -476,156 +463,10 @@ public:
     engine::Ref<engine::Object> _tutorialguile_target, _tutorialguile_target_line;
     bool _tutorialguile_state = false;
 
-    // ---- Per-turn effect lists ----
-    // Handles for one use: an entry whose piece went back to its pool (and maybe out again for
-    // something else) is skipped, never driven again.
-    std::vector<PooledRef<VisualEffect>> m_thisturn_useeffect;
-    std::vector<PooledRef<NonVisualEffect>> m_thisturn_useeffect2;
-    std::vector<PooledRef<BrickMissilePlusManager>> m_thisturn_useeffect3;
-    std::vector<PooledRef<Item_Get>> m_thisturn_useeffect4;
-    std::vector<PooledRef<VisualEffect_Effect_Item>> m_thisturn_useeffect5;
-    std::vector<PooledRef<NonVisualEffect_Effect_Item>> m_thisturn_useeffect6;
-
-    // ---- Board objects, markers and grids ----
-    engine::Ref<engine::Object> board;
-    engine::Ref<engine::Object> brickBoard, brickContainer, itemContainer, wallContainer, WallsContainer;
-    engine::Vec3 brickPosition;
-    engine::Ref<engine::Object> blockstartline_9, blockstartline_11;
-    engine::Ref<engine::Object> warningline_tf, lastline_tf, ballcheckline_tf;
-    engine::Ref<engine::Object> m_LastLine, m_LastLine1, m_LastLine2;
-    engine::Ref<engine::Object> m_PassLine, m_PassLine3, m_PassLine4, m_PassLine5, m_PassLine6, m_PassLine7,
-        m_PassLine8, m_PassLine9;
-    engine::Ref<engine::Object> WarningPosition_9, WarningPosition_11;
-    engine::Ref<engine::Object> m_Item_Ball_Get_Line;
-    // Screen-grid markers. Columns: "SaveStart_9/1_1" .. "1_9" (index c is column c). Rows:
-    // "SaveStart_9/1_1", "2_1" .. "11_1" (index r is grid row r, row 0 at the top); the first
-    // entry of each is the same marker.
-    std::array<engine::Ref<engine::Object>, 9> m_savestart_pos_9_columns;
-    std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_9_rows;
-    std::array<engine::Ref<engine::Object>, 11> m_savestart_pos_11_columns;
-    std::array<engine::Ref<engine::Object>, 14> m_savestart_pos_11_rows;
-    // The turn-cancel snapshot's cells, and the kept stage's working list.
-    std::vector<StateIn> saveddata_forreturn;
-    std::vector<StateIn> saveddata_forreturn_savestage;
-    // Pieces by (column, row) as the last snapshot found them.
-    std::array<std::array<engine::Ref<engine::Object>, 11>, 9> m_screen_brick_array_9;
-    std::array<std::array<engine::Ref<engine::Object>, 14>, 11> m_screen_brick_array_11;
-
-    // ---- Stage build progress, brick pass, brick counters ----
-    bool start_stage = false;
-    int stage_lastcreateblockcount = 0;
-    int stage_maxcreateblockcount = 0;
-    int stage_nextcreateline = 0;
-    int blockcount = 0;
-    int blockhpcount = 0;
-    int before_blockcount = 0;
-    int before_blockhpcount = 0;
-    int screenblockcount = 0;
-    int turncount = 0;
-    int linedestroy_tocreateline = 0;
-    bool m_onoff_start = false;
-    int newBLOCK_1 = 0, newBLOCK_2 = 0, newBLOCK_3 = 0, newBLOCK_4 = 0, newBLOCK_5 = 0, newBLOCK_6 = 0,
-        newBLOCK_7 = 0, newBLOCK_8 = 0;
-    float effect_XYAttack1_YPos = -0.05f;
-
-    // ---- Start-row drop-in ----
-    bool m_startblockanditem_start_check = false;
-    bool m_startblockanditem_start = false;
-    float m_startblockanditem_starttime = 0.0f;
-    bool m_startblockanditem_allaniend = false;
-    std::vector<Cstartblockanditem> m_startblockanditem_1, m_startblockanditem_2, m_startblockanditem_3,
-        m_startblockanditem_4, m_startblockanditem_5, m_startblockanditem_6, m_startblockanditem_7,
-        m_startblockanditem_8;
-
-    // ---- Ball size and collision values ----
-    float BALL_FIRE_CYCLE = 0.1f;
-    float BALL_SPEED = 0.042f;
-    float BALL_RADIUS = 0.02265625f;
-    int m_defaultballsize = 1;
-    float BALL_RADIUS_Check_Part0 = 0.01640625f;
-    float BALL_RADIUS_Check_Part1 = 0.01875f;
-    float BALL_RADIUS_Check_Part_N0_2 = 0.01640625f;
-    float BALL_RADIUS_Check_Part_N0_3 = 0.01640625f;
-    float BALL_RADIUS_Check_Part_N0_3_1 = 0.01640625f;
-    float BALL_RADIUS_Check_Part_N0_4 = 0.01640625f;
-    float BallGroupCheck_Range = 0.006f;
-    float BallGroupCheck_Range2 = 0.003f;
-    float BallGroupCheck_Range3 = 0.009f;
-    float maxbarangleX = 0.3f;
-    float BallGroupCheck_Range_20 = 0.0043f, BallGroupCheck_Range_24 = 0.0051f, BallGroupCheck_Range_28 = 0.006f,
-          BallGroupCheck_Range_32 = 0.0068f, BallGroupCheck_Range_36 = 0.0076f;
-    float BallGroupCheck_Range2_20 = 0.0021f, BallGroupCheck_Range2_24 = 0.0025f, BallGroupCheck_Range2_28 = 0.003f,
-          BallGroupCheck_Range2_32 = 0.0034f, BallGroupCheck_Range2_36 = 0.0038f;
-    float BallGroupCheck_Range3_20 = 0.0065f, BallGroupCheck_Range3_24 = 0.0077f, BallGroupCheck_Range3_28 = 0.009f,
-          BallGroupCheck_Range3_32 = 0.01f, BallGroupCheck_Range3_36 = 0.011f;
-    float BALL_RADIUS_Check_Part_N0_2_20 = 0.021875f, BALL_RADIUS_Check_Part_N0_2_24 = 0.02625f,
-          BALL_RADIUS_Check_Part_N0_2_28 = 0.030625f, BALL_RADIUS_Check_Part_N0_2_32 = 0.035f,
-          BALL_RADIUS_Check_Part_N0_2_36 = 0.039375f;
-    float BALL_RADIUS_Check_Part_N0_3_20 = 0.024375f, BALL_RADIUS_Check_Part_N0_3_24 = 0.02925f,
-          BALL_RADIUS_Check_Part_N0_3_28 = 0.034125f, BALL_RADIUS_Check_Part_N0_3_32 = 0.039f,
-          BALL_RADIUS_Check_Part_N0_3_36 = 0.043875f;
-    float BALL_RADIUS_Check_Part_N0_3_1_20 = 0.0065625f, BALL_RADIUS_Check_Part_N0_3_1_24 = 0.007875f,
-          BALL_RADIUS_Check_Part_N0_3_1_28 = 0.0091875f, BALL_RADIUS_Check_Part_N0_3_1_32 = 0.0105f,
-          BALL_RADIUS_Check_Part_N0_3_1_36 = 0.0118125f;
-    float BALL_RADIUS_Check_Part_N0_4_20 = 0.028125f, BALL_RADIUS_Check_Part_N0_4_24 = 0.03375f,
-          BALL_RADIUS_Check_Part_N0_4_28 = 0.039375f, BALL_RADIUS_Check_Part_N0_4_32 = 0.045f,
-          BALL_RADIUS_Check_Part_N0_4_36 = 0.050625f;
-    float BALL_RADIUS_Check_Part0_20 = 0.01875f, BALL_RADIUS_Check_Part0_24 = 0.021875f,
-          BALL_RADIUS_Check_Part0_28 = 0.025f, BALL_RADIUS_Check_Part0_32 = 0.028125f,
-          BALL_RADIUS_Check_Part0_36 = 0.03125f;
-    float BALL_RADIUS_Check_Part1_20 = 0.0203125f, BALL_RADIUS_Check_Part1_24 = 0.0234375f,
-          BALL_RADIUS_Check_Part1_28 = 0.0265625f, BALL_RADIUS_Check_Part1_32 = 0.0296875f,
-          BALL_RADIUS_Check_Part1_36 = 0.0328125f;
-    engine::Vec3 _Velocity;
-    engine::Vec3 firstcheck_hitnormal;
-
-    // ---- Aim and guide, drag input, launcher and shooter objects ----
-    engine::Ref<Character> character;
-    engine::Ref<engine::Object> weapon, muzzle, muzzleDot, muzzleDot2, muzzle_refelct;
-    engine::Ref<ui::Sprite> muzzleDotSprite, muzzleDot2Sprite;
-    float muzzleDotScaleFactor = 0.0f;
-    int muzzleCollisionLayerMask = 0;
-    int muzzleCollisionLayerMask2 = 0;
-    int muzzleCollisionLayerMask3 = 0;
-    engine::Ref<engine::Object> ballContainer, ballContainer_mgr, airplaneObj;
-    engine::Ref<ui::Sprite> boardbarangle;
-    engine::Vec3 boardbarangle_fixed;
-    bool isDragging = false;
-    bool isDraggingBar = false;
-    bool use_firstcheck_hitnormal = false;
-    bool ismicrowide = false;
-    bool infire_thruogh = false;
-    engine::Vec2 boardLeftBottom, boardRightTop, dragpositionLeftBottom, dragpositionRightTop;
-    float checkvalue_1f = 0.0f;
-    float movemax_1 = 328.0f;
-    float lastBrickTouchTime = 0.0f;
-
-    // ---- Balls in flight and the volley sequencer ----
-    engine::Ref<Ball> dummyBall, refelctBall, waitingBall, firstFallenBall;
-    std::vector<engine::Ref<Ball>> firedBalls, removedBalls, removedBalls2, clonedBalls;
-    std::vector<engine::Ref<Item>> touchedItems;
-    std::vector<std::shared_ptr<Ball_HitE>> BallHitEMgr, BallHitEMgr_Delete;
-    int BallHitEMgr_count = 0;
-    GameFireType _GameFireState = GameFireType::None;
-    bool firestartball_1 = false;
-    bool fireready_1 = false;
-    engine::Ref<Ball> fireready_ball_1;
-    int firecount = 0;
-    int firecount_1 = 0;
-    float firecooltime = 0.0f;
-    int fireballcount = 0;
-    int fireballcount_1 = 0;
-    int fireballcounttype = 0;
-    bool isballaccelon = false;
-    float downballcount = 101.0f;
-    engine::Vec3 before_firepos;
-    float before_firerot = 0.0f;
-    // Balls carried by the ball objects of the volley still to leave, by type.
-    FireTypes m_fireball_typeDic;
-    // Per ball group, the number given to its last ball (fired balls are group 0).
-    std::map<int, int> groupcount;
-    int group = 4;
-    int fireline1 = 0;
+    // ---- The board, the volley and the aim ----
+    Board board;
+    Volley volley;
+    Aim aim;
 
     // ---- Our own bookkeeping ----
     // Set by ReleaseObj: a scene change has begun, so the frame step does no play work and the pause

@@ -26,8 +26,8 @@ static engine::Vec2 LiftToFreeCell(Game& game, engine::Object* piece, float x, f
     // Each round moves the piece one cell up and the pieces are finitely many, so this ends.
     while (true) {
         const engine::Vec3 at = piece->WorldPosition();
-        const int count = PiecesOnCell(game.brickContainer.Get(), at) + PiecesOnCell(game.itemContainer.Get(), at) +
-                          PiecesOnCell(game.wallContainer.Get(), at);
+        const int count = PiecesOnCell(game.board.brickContainer.Get(), at) + PiecesOnCell(game.board.itemContainer.Get(), at) +
+                          PiecesOnCell(game.board.wallContainer.Get(), at);
         if (count < 2) return {x, y};
         y += cellHeight;
         piece->SetLocalPosition({x, y, 0.0f});
@@ -43,5 +43,5 @@ engine::Vec2 Game::CheckCreateBlockPos_11(engine::Object* _brick, float _current
 }
 
 void Game::ChangeLayer() {
-    if (engine::Object* walls = WallsContainer.Get()) WallLayer::Apply(*walls);
+    if (engine::Object* walls = board.WallsContainer.Get()) WallLayer::Apply(*walls);
 }

@@ -74,7 +74,7 @@ void Game::OnFrame() {
 bool Game::StepBackKey() {
     if (!engine::Engine::Current().Input().BackKeyDown()) return false;
     Account* account = Account::Instance();
-    if (account->m_isloadpanelon || isDragging) return true;
+    if (account->m_isloadpanelon || aim.isDragging) return true;
     if (account->m_ad_ShowInterstitial_ison) return false;
     const bool paused = TimeManager::Instance()->IsPaused();
     if (!paused && isgameClearPanelOn) {
@@ -87,7 +87,7 @@ bool Game::StepBackKey() {
         return false;
     }
     if (!paused && !isgameResultPanelOn && !shopopen) {
-        if (_gamemode != 2 && blockcount < 1) return true;
+        if (_gamemode != 2 && board.blockcount < 1) return true;
         OpenPausePanel(true);
         return false;
     }
@@ -116,19 +116,19 @@ void Game::StepStartDelay(float dt) {
 }
 
 void Game::StepAutomaticSpeedUp(float dt) {
-    if (!isaccel) return;
-    acceltime += dt;
-    if (acceltime <= acceltime_max) return;
-    if (!TimeManager::Instance()->IsPaused() && !IsShown(acceliconobj)) {
-        if (ui::Sprite* arrow = acceliconobj_up_sprite.Get()) arrow->SetAlpha(1.0f);
-        SetActive(acceliconobj, true);
-        if (ui::Sprite* icon = acceliconobj_sprite.Get()) icon->SetAlpha(0.0f);
-        if (engine::Animation* clip = acceliconobj_alpha.Get()) clip->Play("accelicon", 0.0f, 1.0f);
+    if (!volley.isaccel) return;
+    volley.acceltime += dt;
+    if (volley.acceltime <= volley.acceltime_max) return;
+    if (!TimeManager::Instance()->IsPaused() && !IsShown(volley.acceliconobj)) {
+        if (ui::Sprite* arrow = volley.acceliconobj_up_sprite.Get()) arrow->SetAlpha(1.0f);
+        SetActive(volley.acceliconobj, true);
+        if (ui::Sprite* icon = volley.acceliconobj_sprite.Get()) icon->SetAlpha(0.0f);
+        if (engine::Animation* clip = volley.acceliconobj_alpha.Get()) clip->Play("accelicon", 0.0f, 1.0f);
         TimeManager::Instance()->AccelStart();
-        isballaccelon = true;
+        volley.isballaccelon = true;
     }
-    acceltime = 0.0f;
-    isaccel = false;
+    volley.acceltime = 0.0f;
+    volley.isaccel = false;
 }
 
 void Game::StepBalanceLabels() {
@@ -157,87 +157,87 @@ void Game::StepBalanceLabels() {
 }
 
 void Game::StepBalls(float dt) {
-    if (firedBalls.empty()) return;
-    for (std::size_t index = 0; index < removedBalls.size(); ++index) {
-        Ball* ball = removedBalls[index].Get();
+    if (volley.firedBalls.empty()) return;
+    for (std::size_t index = 0; index < volley.removedBalls.size(); ++index) {
+        Ball* ball = volley.removedBalls[index].Get();
         if (ball == nullptr || ball->m_state != BallState::WaitDelete) continue;
         ball->WaitDeleteTime += dt;
         if (ball->WaitDeleteTime > kWaitDeleteSeconds) {
             ball->Destroy();
-            auto flying = std::find(firedBalls.begin(), firedBalls.end(), removedBalls[index]);
-            if (flying != firedBalls.end()) firedBalls.erase(flying);
-            removedBalls2.push_back(removedBalls[index]);
+            auto flying = std::find(volley.firedBalls.begin(), volley.firedBalls.end(), volley.removedBalls[index]);
+            if (flying != volley.firedBalls.end()) volley.firedBalls.erase(flying);
+            volley.removedBalls2.push_back(volley.removedBalls[index]);
         }
     }
-    if (!removedBalls2.empty()) {
-        for (const engine::Ref<Ball>& gone : removedBalls2) {
-            auto kept = std::find(removedBalls.begin(), removedBalls.end(), gone);
-            if (kept != removedBalls.end()) removedBalls.erase(kept);
+    if (!volley.removedBalls2.empty()) {
+        for (const engine::Ref<Ball>& gone : volley.removedBalls2) {
+            auto kept = std::find(volley.removedBalls.begin(), volley.removedBalls.end(), gone);
+            if (kept != volley.removedBalls.end()) volley.removedBalls.erase(kept);
         }
-        removedBalls2.clear();
+        volley.removedBalls2.clear();
     }
     if (engine::Time::TimeScale() == 0.0f) return;
     // By index: a step may launch the next ball object, which joins the list.
-    for (std::size_t index = 0; index < firedBalls.size(); ++index) {
-        Ball* ball = firedBalls[index].Get();
+    for (std::size_t index = 0; index < volley.firedBalls.size(); ++index) {
+        Ball* ball = volley.firedBalls[index].Get();
         if (ball == nullptr) continue;
-        if (isballaccelon) BallsMoving(ball);
+        if (volley.isballaccelon) BallsMoving(ball);
         BallsMoving(ball);
         if (sceneReleased) return;
     }
 }
 
 void Game::StepBallHitMarks(float dt) {
-    if (!BallHitEMgr.empty() && !firedBalls.empty()) {
-        for (const std::shared_ptr<Ball_HitE>& mark : BallHitEMgr) {
+    if (!volley.BallHitEMgr.empty() && !volley.firedBalls.empty()) {
+        for (const std::shared_ptr<Ball_HitE>& mark : volley.BallHitEMgr) {
             if (!mark->countstart) continue;
             if (mark->hittime < kHitMarkSeconds) {
                 mark->hittime += dt;
             } else {
                 mark->countstart = false;
-                BallHitEMgr_Delete.push_back(mark);
+                volley.BallHitEMgr_Delete.push_back(mark);
             }
         }
     }
-    if (BallHitEMgr_Delete.empty()) return;
-    for (const std::shared_ptr<Ball_HitE>& mark : BallHitEMgr_Delete) {
+    if (volley.BallHitEMgr_Delete.empty()) return;
+    for (const std::shared_ptr<Ball_HitE>& mark : volley.BallHitEMgr_Delete) {
         if (mark->countstart) continue;
-        auto kept = std::find(BallHitEMgr.begin(), BallHitEMgr.end(), mark);
-        if (kept != BallHitEMgr.end()) BallHitEMgr.erase(kept);
+        auto kept = std::find(volley.BallHitEMgr.begin(), volley.BallHitEMgr.end(), mark);
+        if (kept != volley.BallHitEMgr.end()) volley.BallHitEMgr.erase(kept);
     }
-    BallHitEMgr_Delete.clear();
+    volley.BallHitEMgr_Delete.clear();
 }
 
 void Game::StepVolleySequencer() {
-    switch (_GameFireState) {
+    switch (volley._GameFireState) {
         case GameFireType::End:
             ProcessFire_3();
             break;
         case GameFireType::Fire:
-            if (firestartball_1) {
+            if (volley.firestartball_1) {
                 if (NewProcessFireBall_1_1()) {
                     if (isresetclick || isballreturn) {
-                        _GameFireState = GameFireType::End;
-                        Ball* made = fireready_ball_1.Get();
+                        volley._GameFireState = GameFireType::End;
+                        Ball* made = volley.fireready_ball_1.Get();
                         if (made != nullptr && !(made->GetSpeed() > 0.0f)) {
                             // Back in the pool before it left: it is no longer part of the volley.
                             made->Destroy2();
-                            std::erase(firedBalls, fireready_ball_1);
+                            std::erase(volley.firedBalls, volley.fireready_ball_1);
                         }
                     } else {
                         NewProcessFire_2_2(1);
                         ChangeWaitingBall();
                     }
-                    fireready_1 = true;
+                    volley.fireready_1 = true;
                 } else {
-                    fireready_1 = false;
+                    volley.fireready_1 = false;
                 }
-                firestartball_1 = false;
+                volley.firestartball_1 = false;
             }
-            if (fireballcounttype >= basicBallCount && !fireready_1) _GameFireState = GameFireType::End;
+            if (volley.fireballcounttype >= basicBallCount && !volley.fireready_1) volley._GameFireState = GameFireType::End;
             if (isresetclick || isballreturn) {
-                fireready_1 = false;
-                _GameFireState = GameFireType::End;
+                volley.fireready_1 = false;
+                volley._GameFireState = GameFireType::End;
             }
             break;
         case GameFireType::Ready:
@@ -251,39 +251,39 @@ void Game::StepVolleySequencer() {
 void Game::StartVolley() {
     ChangePanelGameMode();
     ProcessFire_1();
-    firecount = 0;
-    fireballcount_1 = 0;
-    _GameFireState = GameFireType::Fire;
-    isballaccelon = false;
-    fireballcount = 0;
-    fireballcounttype = 0;
-    removedBalls.clear();
-    removedBalls2.clear();
-    firedBalls.clear();
+    volley.firecount = 0;
+    volley.fireballcount_1 = 0;
+    volley._GameFireState = GameFireType::Fire;
+    volley.isballaccelon = false;
+    volley.fireballcount = 0;
+    volley.fireballcounttype = 0;
+    volley.removedBalls.clear();
+    volley.removedBalls2.clear();
+    volley.firedBalls.clear();
     ClearBallGroup();
-    BallHitEMgr.clear();
-    BallHitEMgr_count = 0;
-    BallHitEMgr_Delete.clear();
-    downballcount = 101.0f;
-    for (const engine::Ref<engine::Object>& container : {brickContainer, wallContainer}) {
+    volley.BallHitEMgr.clear();
+    volley.BallHitEMgr_count = 0;
+    volley.BallHitEMgr_Delete.clear();
+    volley.downballcount = 101.0f;
+    for (const engine::Ref<engine::Object>& container : {board.brickContainer, board.wallContainer}) {
         engine::Object* parent = container.Get();
         if (parent == nullptr) continue;
         for (int index = 0; index < parent->ChildCount(); ++index) {
             if (Brick* brick = parent->Child(index)->GetComponent<Brick>()) brick->ReleaseObj_Effect();
         }
     }
-    if (Ball* landed = firstFallenBall.Get()) landed->Destroy();
-    firstFallenBall.Reset();
-    firecount_1 = std::min(basicBallCount, m_ballmaxcount1);
+    if (Ball* landed = volley.firstFallenBall.Get()) landed->Destroy();
+    volley.firstFallenBall.Reset();
+    volley.firecount_1 = std::min(basicBallCount, m_ballmaxcount1);
     ChangeWaitingBall_All();
     NewProcessFireBall_1_1();
     NewProcessFire_2_2(1);
     ChangeWaitingBall();
-    firecooltime = 0.0f;
-    firestartball_1 = false;
-    if (firecount >= basicBallCount) {
+    volley.firecooltime = 0.0f;
+    volley.firestartball_1 = false;
+    if (volley.firecount >= basicBallCount) {
         ChangeWaitingBall();
-        _GameFireState = GameFireType::End;
+        volley._GameFireState = GameFireType::End;
     }
 }
 
@@ -299,12 +299,12 @@ void Game::StepPlayStart(float dt) {
                 if (effect != nullptr) {
                     effect->CheckSound();
                     effect->PlayAni("ingame_fx_start");
-                    m_thisturn_useeffect2.push_back(effect);
+                    board.m_thisturn_useeffect2.push_back(effect);
                 }
             }
-            if (engine::Object* aim = muzzle.Get()) {
-                aim->SetLocalPosition(engine::Vec3::Zero());
-                aim->SetLocalRotation(0.0f);
+            if (engine::Object* muzzle = aim.muzzle.Get()) {
+                muzzle->SetLocalPosition(engine::Vec3::Zero());
+                muzzle->SetLocalRotation(0.0f);
             }
             m_playstart_ani_state = 2;
             break;
@@ -321,7 +321,7 @@ void Game::StepPlayStart(float dt) {
             break;
         case 4:
             if (m_playstart_ani_nexttime == 0.0f) {
-                for (ui::TweenAlpha* fade : {m_coverani_board.Get(), m_coverani_wall.Get()}) {
+                for (ui::TweenAlpha* fade : {board.m_coverani_board.Get(), board.m_coverani_wall.Get()}) {
                     if (fade == nullptr) continue;
                     fade->from = 0.0f;
                     fade->to = 1.0f;
@@ -336,20 +336,20 @@ void Game::StepPlayStart(float dt) {
             }
             break;
         case 5:
-            if (Character* figure = character.Get()) figure->GetObject()->SetLocalScale({1.0f, fY_Reverse, 1.0f});
+            if (Character* figure = aim.character.Get()) figure->GetObject()->SetLocalScale({1.0f, fY_Reverse, 1.0f});
             Account::Instance()->_StreamBG_Accel = 1.0f;
             m_playstart_ani_nexttime = 0.0f;
             m_playstart_ani_state = 6;
             break;
         case 6:
             m_playstart_ani_nexttime += dt;
-            if (m_startblockanditem_start) break;
+            if (board.m_startblockanditem_start) break;
             if (_gamemode == 0 && current_stage <= 5 && start_plusballcount == 0 && m_buyball_count == 0 &&
-                !islinedestroy && board) {
+                !islinedestroy && board.board) {
                 const engine::Template* hint = ResourceManager::Load<engine::Template>("Prefab/Effect", "tutorial_finger");
-                engine::Object* finger = hint != nullptr ? engine::Instantiate(*hint, board.Get()) : nullptr;
+                engine::Object* finger = hint != nullptr ? engine::Instantiate(*hint, board.board.Get()) : nullptr;
                 if (finger != nullptr) {
-                    const float launcherY = ballContainer ? ballContainer->LocalPosition().y : 0.0f;
+                    const float launcherY = volley.ballContainer ? volley.ballContainer->LocalPosition().y : 0.0f;
                     finger->SetLocalPosition({-127.0f, launcherY + 204.0f, 0.0f});
                     tutorial_finger = finger;
                     tutorial_finger_animator = finger->GetComponent<engine::Animation>();
@@ -462,7 +462,7 @@ void Game::StepRewardedPlusBall(float dt) {
 }
 
 void Game::StepSpeedUpHint(float dt) {
-    if (!IsShown(acceliconobj) || _fingerobj_return_state) return;
+    if (!IsShown(volley.acceliconobj) || _fingerobj_return_state) return;
     if (current_stage > 5 || _gamemode != 0) {
         _fingerobj_return_state = true;
         return;
@@ -472,8 +472,8 @@ void Game::StepSpeedUpHint(float dt) {
 }
 
 void Game::StepStartRowDropIn(float dt) {
-    if (!m_startblockanditem_start) return;
-    m_startblockanditem_starttime += dt;
+    if (!board.m_startblockanditem_start) return;
+    board.m_startblockanditem_starttime += dt;
     if (Account::Instance()->m_ingame_create9) {
         Startblockanditem_Start_11();
     } else {

@@ -19,7 +19,7 @@ void Game::OpenPausePanel(bool withSound) {
 
 void Game::OnClickPause() {
     if (noclickobj && noclickobj->ActiveSelf()) return;
-    if (_gamemode != 2 && blockcount <= 0) return;
+    if (_gamemode != 2 && board.blockcount <= 0) return;
     OpenPausePanel(true);
 }
 
@@ -27,7 +27,7 @@ void Game::OnAppPause(bool paused) {
     if (!paused) return;
     if (Account::Instance()->m_ad_ShowInterstitial_ison || TimeManager::Instance()->IsPaused() || m_ingamestart) return;
     if (isgameClearPanelOn || isgameResultPanelOn || shopopen) return;
-    if (_gamemode != 2 && blockcount <= 0) return;
+    if (_gamemode != 2 && board.blockcount <= 0) return;
     OpenPausePanel(false);
 }
 

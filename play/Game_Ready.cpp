@@ -111,10 +111,10 @@ void Game::ChangeBasicBallCount(int countState) {
 
 void Game::UpdateUI() {
     const bool passPending = _ballpass > 0;
-    for (Ball* ball : {dummyBall.Get(), refelctBall.Get(), waitingBall.Get()}) {
-        if (ball != nullptr) ball->Initialize(BallType::Normal, 0.0f, -1, m_defaultballsize, 0, passPending, false);
+    for (Ball* ball : {volley.dummyBall.Get(), volley.refelctBall.Get(), volley.waitingBall.Get()}) {
+        if (ball != nullptr) ball->Initialize(BallType::Normal, 0.0f, -1, volley.m_defaultballsize, 0, passPending, false);
     }
-    if (Ball* waiting = waitingBall.Get()) waiting->GetObject()->SetLocalScale({0.0f, 0.0f, 0.0f});
+    if (Ball* waiting = volley.waitingBall.Get()) waiting->GetObject()->SetLocalScale({0.0f, 0.0f, 0.0f});
 }
 
 void Game::Calculate_LineCount(bool plusorminus, int value, bool overdown) {
@@ -141,7 +141,7 @@ void Game::CollectExtraBallItem(Item& item) {
     item.DesTroyAniOneFrame();
     if (!item.PlayAni()) return;
     item.ChangeAniPlay();
-    engine::Object* holder = ballContainer ? ballContainer->Parent() : nullptr;
+    engine::Object* holder = volley.ballContainer ? volley.ballContainer->Parent() : nullptr;
     const engine::Vec3 itemPosition = item.GetObject()->WorldPosition();
     Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", itemPosition, true, holder);
     // No free marker: the ball is counted all the same, only its flight is not shown.
@@ -150,16 +150,16 @@ void Game::CollectExtraBallItem(Item& item) {
     markerObject->SetWorldPosition(itemPosition);
     const engine::Vec3 local = markerObject->LocalPosition();
     markerObject->SetLocalPosition({local.x, local.y - 25.0f, 0.0f});
-    const engine::Object* line = m_Item_Ball_Get_Line.Get();
+    const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
     marker->PlayAni(line != nullptr ? line->LocalPosition().y : 0.0f);
-    marker->FirstBallDown(ballContainer ? ballContainer->WorldPosition().x : 0.0f, WorldY(m_Item_Ball_Get_Line));
-    m_thisturn_useeffect4.emplace_back(marker);
+    marker->FirstBallDown(volley.ballContainer ? volley.ballContainer->WorldPosition().x : 0.0f, WorldY(board.m_Item_Ball_Get_Line));
+    board.m_thisturn_useeffect4.emplace_back(marker);
 }
 
 void Game::CollectItemsBelowLastLine(bool removeOtherKinds) {
-    const float lastLineY = WorldY(lastline_tf);
+    const float lastLineY = WorldY(board.lastline_tf);
     std::vector<Item*> removed;
-    for (engine::Object* child : ChildrenOf(itemContainer.Get())) {
+    for (engine::Object* child : ChildrenOf(board.itemContainer.Get())) {
         if (child->WorldPosition().y >= lastLineY) continue;
         Item* item = child->GetComponent<Item>();
         if (item == nullptr) continue;
@@ -173,8 +173,8 @@ void Game::CollectItemsBelowLastLine(bool removeOtherKinds) {
 }
 
 bool Game::StageHasBricksToBreak() const {
-    if (const engine::Object* bricks = brickContainer.Get(); bricks != nullptr && bricks->ChildCount() > 0) return true;
-    for (const engine::Object* child : ChildrenOf(wallContainer.Get())) {
+    if (const engine::Object* bricks = board.brickContainer.Get(); bricks != nullptr && bricks->ChildCount() > 0) return true;
+    for (const engine::Object* child : ChildrenOf(board.wallContainer.Get())) {
         const Brick* brick = child->GetComponent<Brick>();
         if (brick != nullptr && !LeftForClear(brick->brickType)) return true;
     }
@@ -182,19 +182,19 @@ bool Game::StageHasBricksToBreak() const {
 }
 
 void Game::PutLauncherBack() {
-    if (Character* figure = character.Get()) figure->GetObject()->SetWorldPosition(before_firepos);
-    if (engine::Object* container = ballContainer.Get()) container->SetWorldPosition(before_firepos);
-    if (Ball* ball = dummyBall.Get()) {
-        ball->GetObject()->SetWorldPosition(before_firepos);
-        ball->GetObject()->SetWorldRotation(before_firerot);
+    if (Character* figure = aim.character.Get()) figure->GetObject()->SetWorldPosition(volley.before_firepos);
+    if (engine::Object* container = volley.ballContainer.Get()) container->SetWorldPosition(volley.before_firepos);
+    if (Ball* ball = volley.dummyBall.Get()) {
+        ball->GetObject()->SetWorldPosition(volley.before_firepos);
+        ball->GetObject()->SetWorldRotation(volley.before_firerot);
     }
     basicBallCount = before_ballcount;
 
-    const int sizeClass = m_defaultballsize % 10;
-    const int colour = m_defaultballsize / 10;
+    const int sizeClass = volley.m_defaultballsize % 10;
+    const int colour = volley.m_defaultballsize / 10;
     if (sizeClass >= 1 && sizeClass <= 5 && colour >= 0 && colour <= 5) {
         const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
-        for (Ball* ball : {dummyBall.Get(), refelctBall.Get()}) {
+        for (Ball* ball : {volley.dummyBall.Get(), volley.refelctBall.Get()}) {
             if (ball == nullptr) continue;
             if (ui::Sprite* sprite = ball->m_sprite.Get()) sprite->SetSize(size, size);
             ball->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -204,7 +204,7 @@ void Game::PutLauncherBack() {
 }
 
 void Game::PlaceBadgesAtLauncher() {
-    const Character* figure = character.Get();
+    const Character* figure = aim.character.Get();
     if (figure == nullptr) return;
     PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
 }
@@ -270,9 +270,9 @@ void Game::StartPlayerTurn() {
     EnableComponent(ballplusbtn, true);
     EnableComponent(ballplusbtn_ad, true);
     touchgroundcount = 0;
-    acceltime = 0.0f;
-    isaccel = false;
-    isaccelboost = false;
+    volley.acceltime = 0.0f;
+    volley.isaccel = false;
+    volley.isaccelboost = false;
     arrivedballcount = 0;
     playbonusballcount = 0;
     StartRoutine(AccelEnd());
@@ -280,7 +280,7 @@ void Game::StartPlayerTurn() {
         pulse->SetEnabled(false);
         pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
-    if (Account::Instance()->_StreamBG_Accel != 10.0f && firedBalls.empty()) TimeManager::Instance()->AccelEnd();
+    if (Account::Instance()->_StreamBG_Accel != 10.0f && volley.firedBalls.empty()) TimeManager::Instance()->AccelEnd();
     ischangebtnplay_2to1 = false;
     EnableComponent(ballresetBtn, true);
     EnableComponent(ballreturnBtn, true);
@@ -289,9 +289,9 @@ void Game::StartPlayerTurn() {
         if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(false);
     }
     if (_gamemode == kStageMode && _fingerobj_return_state) Check_Finger_ReturnAni(false);
-    screenblockcount = 0;
-    for (const engine::Object* child : ChildrenOf(brickContainer.Get())) {
-        if (child->ActiveInHierarchy()) ++screenblockcount;
+    board.screenblockcount = 0;
+    for (const engine::Object* child : ChildrenOf(board.brickContainer.Get())) {
+        if (child->ActiveInHierarchy()) ++board.screenblockcount;
     }
     ChangeState(State::Control);
 }
@@ -315,8 +315,8 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
             if (!isballreturn) m_passballison = false;
         }
         CollectItemsBelowLastLine(true);
-        const engine::Object* lowest = brickContainer && brickContainer->ChildCount() > 0 ? GetBlockChildFirst() : nullptr;
-        if (lowest != nullptr && lowest->WorldPosition().y < WorldY(lastline_tf)) {
+        const engine::Object* lowest = board.brickContainer && board.brickContainer->ChildCount() > 0 ? GetBlockChildFirst() : nullptr;
+        if (lowest != nullptr && lowest->WorldPosition().y < WorldY(board.lastline_tf)) {
             ChangeState(State::GameOver);
             co_return;
         }
@@ -343,22 +343,22 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
     }
 
     save_current_blockstate();
-    if (_gamemode == kStageMode && !isballreturn && m_startblockanditem_start_check) Save_StageData(true);
-    if (_gamemode == kStageMode && !m_startblockanditem_start_check) Startblockanditem_Capture();
+    if (_gamemode == kStageMode && !isballreturn && board.m_startblockanditem_start_check) Save_StageData(true);
+    if (_gamemode == kStageMode && !board.m_startblockanditem_start_check) Startblockanditem_Capture();
 
     if (isballreturn) {
         PutLauncherBack();
-        blockcount = before_blockcount;
-        blockhpcount = before_blockhpcount;
+        board.blockcount = board.before_blockcount;
+        board.blockhpcount = board.before_blockhpcount;
     } else {
         SettleTurnBookkeeping();
     }
     ApplyPassBonus(elevenColumns);
     before_ballcount = basicBallCount;
-    if (Ball* ball = dummyBall.Get()) {
+    if (Ball* ball = volley.dummyBall.Get()) {
         const engine::Vec3 position = ball->GetObject()->WorldPosition();
-        before_firepos = {position.x, position.y, 0.0f};
-        before_firerot = ball->GetObject()->WorldRotation();
+        volley.before_firepos = {position.x, position.y, 0.0f};
+        volley.before_firerot = ball->GetObject()->WorldRotation();
     }
     basicBallCount = turn_ball_count::VolleyBallCount(m_destroylineballcount, m_passballcount, m_buyball_count);
     CalCulateFireBallCount();
@@ -367,8 +367,8 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
         RestartFade(changeairplane_tweenalpha_R);
         RestartFade(changeairplane_tweenalpha_L);
     }
-    before_blockcount = blockcount;
-    before_blockhpcount = blockhpcount;
+    board.before_blockcount = board.blockcount;
+    board.before_blockhpcount = board.blockhpcount;
     ballcountspeed = engine::Time::DeltaTime();
     co_await engine::Wait::Seconds(0.3f);
 

@@ -53,42 +53,42 @@ void Game::ReleaseObj() {
     sceneReleased = true;
     ChangeState(State::None);
 
-    for (engine::Ref<Item>& item : ChildrenWith<Item>(itemContainer)) {
+    for (engine::Ref<Item>& item : ChildrenWith<Item>(board.itemContainer)) {
         if (item) item->Destroy2();
     }
-    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(wallContainer)) {
+    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(board.wallContainer)) {
         if (brick) brick->Destroy2();
     }
-    for (engine::Ref<Item>& item : ChildrenWith<Item>(wallContainer)) {
+    for (engine::Ref<Item>& item : ChildrenWith<Item>(board.wallContainer)) {
         if (item) item->Destroy2();
     }
-    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(brickContainer)) {
+    for (engine::Ref<Brick>& brick : ChildrenWith<Brick>(board.brickContainer)) {
         if (brick) brick->Destroy2();
     }
 
-    DestroyBall(dummyBall);
-    DestroyBall(refelctBall);
-    DestroyBall(waitingBall);
-    DestroyBall(firstFallenBall);
-    for (engine::Ref<Ball>& ball : ChildrenWith<Ball>(ballContainer)) {
+    DestroyBall(volley.dummyBall);
+    DestroyBall(volley.refelctBall);
+    DestroyBall(volley.waitingBall);
+    DestroyBall(volley.firstFallenBall);
+    for (engine::Ref<Ball>& ball : ChildrenWith<Ball>(volley.ballContainer)) {
         if (ball) ball->Destroy2();
     }
 
     // No volley survives the release: the frame step would otherwise still move, fire or count them.
-    _GameFireState = GameFireType::None;
-    firestartball_1 = false;
-    fireready_1 = false;
-    fireready_ball_1.Reset();
-    isaccel = false;
-    isballaccelon = false;
-    firedBalls.clear();
-    removedBalls.clear();
-    removedBalls2.clear();
-    clonedBalls.clear();
-    touchedItems.clear();
-    BallHitEMgr.clear();
-    BallHitEMgr_Delete.clear();
-    BallHitEMgr_count = 0;
+    volley._GameFireState = GameFireType::None;
+    volley.firestartball_1 = false;
+    volley.fireready_1 = false;
+    volley.fireready_ball_1.Reset();
+    volley.isaccel = false;
+    volley.isballaccelon = false;
+    volley.firedBalls.clear();
+    volley.removedBalls.clear();
+    volley.removedBalls2.clear();
+    volley.clonedBalls.clear();
+    volley.touchedItems.clear();
+    volley.BallHitEMgr.clear();
+    volley.BallHitEMgr_Delete.clear();
+    volley.BallHitEMgr_count = 0;
 
     ReleaseObj_Effect();
 
@@ -99,10 +99,10 @@ void Game::ReleaseObj() {
 }
 
 void Game::ReleaseObj_Effect() {
-    DestroyEach(m_thisturn_useeffect);
-    DestroyEach(m_thisturn_useeffect2);
-    DestroyEach(m_thisturn_useeffect3);
-    DestroyEach(m_thisturn_useeffect4);
-    DestroyEach(m_thisturn_useeffect5);
-    DestroyEach(m_thisturn_useeffect6);
+    DestroyEach(board.m_thisturn_useeffect);
+    DestroyEach(board.m_thisturn_useeffect2);
+    DestroyEach(board.m_thisturn_useeffect3);
+    DestroyEach(board.m_thisturn_useeffect4);
+    DestroyEach(board.m_thisturn_useeffect5);
+    DestroyEach(board.m_thisturn_useeffect6);
 }

@@ -43,7 +43,7 @@ void ShowScoreEffect(Game& game, Brick& brick) {
     effect->Set_rovivo_hit_02(system, brick.bricksprite_num);
     effect->Set_rovivo_hit_02_Set2(system, shape);
     if (shape == 0 && IsBomb(brick.brickType)) effect->Set_rovivo_hit_02_1();
-    game.m_thisturn_useeffect5.emplace_back(effect);
+    game.board.m_thisturn_useeffect5.emplace_back(effect);
     effect->ChangeScoreImage(game.addscore);
 }
 
@@ -69,7 +69,7 @@ void Game::OnRovivOcore(Brick* brick) {
             break;
         default: break;
     }
-    --blockcount;
+    --board.blockcount;
 }
 
 void Game::UpdateStarGauge() {

@@ -43,7 +43,7 @@ void MoveToLocalX(engine::Object* object, float x) {
 
 // The containers moved with the family: the pieces take their z and the blasts their origin from it.
 void RetakeBrickPosition(Game& game) {
-    if (engine::Object* container = game.brickContainer.Get()) game.brickPosition = container->WorldPosition();
+    if (engine::Object* container = game.board.brickContainer.Get()) game.board.brickPosition = container->WorldPosition();
 }
 
 engine::Vec3 WorldOf(engine::Object* parent, std::string_view path) {
@@ -75,9 +75,9 @@ void Game::LayOutForScreen() {
         fY_Reverse /= 0.93f;
     }
     const engine::Vec3 boardScale{1.0f, fY_Reverse, 1.0f};
-    SetLocalScaleOf(ObjectOf(character), boardScale);
-    SetLocalScaleOf(ballContainer.Get(), boardScale);
-    SetLocalScaleOf(airplaneObj.Get(), boardScale);
+    SetLocalScaleOf(ObjectOf(aim.character), boardScale);
+    SetLocalScaleOf(volley.ballContainer.Get(), boardScale);
+    SetLocalScaleOf(aim.airplaneObj.Get(), boardScale);
     // Measured on the board as the screen fit left it, not from the screen's pixels: the fit
     // stretches the height alone, so a line is taller in world units than 78 / change_maxY x fY on
     // any screen that is not 16:9.
@@ -90,15 +90,15 @@ void Game::SetLocalScaleOf(engine::Object* object, engine::Vec3 scale) {
 }
 
 void Game::BindBoardNodesForPlay() {
-    engine::Object* boardNode = board.Get();
+    engine::Object* boardNode = board.board.Get();
     const engine::Vec3 left = WorldOf(boardNode, "Wall/Wall_Left");
     const engine::Vec3 right = WorldOf(boardNode, "Wall/Wall_Right");
-    boardLeftBottom = {left.x, WorldOf(boardNode, "Wall/Wall_Bottom").y};
-    boardRightTop = {right.x, WorldOf(boardNode, "Wall/Wall_Top").y};
+    aim.boardLeftBottom = {left.x, WorldOf(boardNode, "Wall/Wall_Bottom").y};
+    aim.boardRightTop = {right.x, WorldOf(boardNode, "Wall/Wall_Top").y};
     const engine::Vec3 dragLeftBottom = WorldOf(boardNode, "DragPosition_LB");
     const engine::Vec3 dragRightTop = WorldOf(boardNode, "DragPosition_RT");
-    dragpositionLeftBottom = {dragLeftBottom.x, dragLeftBottom.y};
-    dragpositionRightTop = {dragRightTop.x, dragRightTop.y};
+    aim.dragpositionLeftBottom = {dragLeftBottom.x, dragLeftBottom.y};
+    aim.dragpositionRightTop = {dragRightTop.x, dragRightTop.y};
     if (boardNode != nullptr) {
         _tutorialguide_obj = boardNode->Find("TutorialGuide");
         if (engine::Object* guide = _tutorialguide_obj.Get()) {
@@ -112,19 +112,19 @@ void Game::BindBoardNodesForPlay() {
     SetLocalScaleOf(_turorialguild_line.Get(), {1.0f, fY_Reverse, 1.0f});
     _airplanepanel = GetObject()->Find("Panel_Game/Anchor_Center/Panel_airplane");
     _temppanel = GetObject()->Find("Panel_Game/Anchor_Center/Panel_temp");
-    if (engine::Object* container = brickContainer.Get()) brickPosition = container->WorldPosition();
-    checkvalue_1f = right.x * movemax_1 / 350.0f;
+    if (engine::Object* container = board.brickContainer.Get()) board.brickPosition = container->WorldPosition();
+    aim.checkvalue_1f = right.x * aim.movemax_1 / 350.0f;
 }
 
 void Game::MoveLauncherToLocalX(float x) {
-    MoveToLocalX(ObjectOf(character), x);
-    MoveToLocalX(ballContainer.Get(), x);
+    MoveToLocalX(ObjectOf(aim.character), x);
+    MoveToLocalX(volley.ballContainer.Get(), x);
     MoveToLocalX(ballCountObj_R.Get(), x);
     MoveToLocalX(ballCountObj_L.Get(), x);
 }
 
 void Game::MoveLinesToElevenColumnLayout() {
-    if (engine::Object* boardNode = board.Get()) BoardPlacement::PlaceElevenColumnStage(*boardNode);
+    if (engine::Object* boardNode = board.board.Get()) BoardPlacement::PlaceElevenColumnStage(*boardNode);
     RetakeBrickPosition(*this);
     movetick_y = BoardLineHeight(static_cast<float>(BRICK_HEIGHT_11));
 }
@@ -149,28 +149,28 @@ void Game::SetUpMode() {
             SetActive(m_remain_linecount.Get(), true);
             Calculate_LineCount(true, account->GetMap_LineCount(stageId), false);
             Calculate_LineCount(false, account->m_ingame_create9 ? 8 : 7, false);
-            acceltime_max = 1.0f;
+            volley.acceltime_max = 1.0f;
             if (account->m_ingame_create9) MoveLinesToElevenColumnLayout();
             break;
         }
         case 1:
             account->m_ingame_create9 = true;
             // The 11-column board under the scene's own lines.
-            if (engine::Object* boardNode = board.Get()) BoardPlacement::PlaceElevenColumnContainers(*boardNode);
+            if (engine::Object* boardNode = board.board.Get()) BoardPlacement::PlaceElevenColumnContainers(*boardNode);
             RetakeBrickPosition(*this);
             _100ballstage = engine::Random::R(1, 11);
             account->ReadFile(std::string(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]));
             _100ballcount = 0;
             SetActive(starsgroup.Get(), false);
             SetActive(m_remain_linecount.Get(), false);
-            acceltime_max = 1.0f;
+            volley.acceltime_max = 1.0f;
             break;
         case 2:
             account->m_ingame_create9 = false;
             next_classicitem_line = engine::Random::R(4, 6);
             SetActive(starsgroup.Get(), false);
             SetActive(m_remain_linecount.Get(), false);
-            acceltime_max = 3.0f;
+            volley.acceltime_max = 3.0f;
             break;
         default: break;
     }
@@ -214,14 +214,14 @@ void Game::SetUpHeader() {
 
 void Game::CreateLauncherBalls() {
     GameUnitFactory* factory = GameUnitFactory::Instance();
-    const engine::Vec3 at = character ? character->GetObject()->WorldPosition() : engine::Vec3{};
-    dummyBall = factory->CreateBall_Dummy<Ball>(at, 0.0f, ballContainer_mgr.Get(), false, m_defaultballsize, 1);
-    refelctBall = factory->CreateBall_Refelct<Ball>(at, 0.0f, muzzle_refelct.Get(), false, m_defaultballsize, 1);
-    waitingBall = factory->CreateBall_Waiting<Ball>(at, 0.0f, ballContainer_mgr.Get(), false, m_defaultballsize, 1);
-    const std::pair<Ball*, bool> balls[] = {{dummyBall.Get(), false}, {refelctBall.Get(), false}, {waitingBall.Get(), true}};
+    const engine::Vec3 at = aim.character ? aim.character->GetObject()->WorldPosition() : engine::Vec3{};
+    volley.dummyBall = factory->CreateBall_Dummy<Ball>(at, 0.0f, volley.ballContainer_mgr.Get(), false, volley.m_defaultballsize, 1);
+    volley.refelctBall = factory->CreateBall_Refelct<Ball>(at, 0.0f, aim.muzzle_refelct.Get(), false, volley.m_defaultballsize, 1);
+    volley.waitingBall = factory->CreateBall_Waiting<Ball>(at, 0.0f, volley.ballContainer_mgr.Get(), false, volley.m_defaultballsize, 1);
+    const std::pair<Ball*, bool> balls[] = {{volley.dummyBall.Get(), false}, {volley.refelctBall.Get(), false}, {volley.waitingBall.Get(), true}};
     for (const auto& [ball, isStartBall] : balls) {
         if (ball == nullptr) continue;
-        ball->Initialize(BallType::Normal, 0.0f, -1, m_defaultballsize, 0, isStartBall, false);
+        ball->Initialize(BallType::Normal, 0.0f, -1, volley.m_defaultballsize, 0, isStartBall, false);
         ball->OnOff();
     }
 }
@@ -243,9 +243,9 @@ void Game::SetUpItemBar() {
     SetActive(ObjectOf(ballCountText_R), true);
     if (changeairplane_tweenalpha_R) changeairplane_tweenalpha_R->SetEnabled(false);
     if (changeairplane_tweenalpha_L) changeairplane_tweenalpha_L->SetEnabled(false);
-    if (brickBoardCover) brickBoardCover->SetAlpha(0.0f);
-    if (wallBoardCover) wallBoardCover->SetAlpha(0.0f);
-    screenblockcount = 0;
+    if (board.brickBoardCover) board.brickBoardCover->SetAlpha(0.0f);
+    if (board.wallBoardCover) board.wallBoardCover->SetAlpha(0.0f);
+    board.screenblockcount = 0;
 }
 
 void Game::OnBegin() {
@@ -254,9 +254,9 @@ void Game::OnBegin() {
     LayOutForScreen();
     BindBoardNodesForPlay();
     Initialize_Ball();
-    BallHitEMgr.clear();
-    BallHitEMgr_Delete.clear();
-    BallHitEMgr_count = 0;
+    volley.BallHitEMgr.clear();
+    volley.BallHitEMgr_Delete.clear();
+    volley.BallHitEMgr_count = 0;
     if (_gamemode == 1) MoveLauncherToLocalX(engine::Random::Rf(-200.0f, 200.0f));
     CalCulateFireBallCount();
     ChangeBallSize();
@@ -269,8 +269,8 @@ void Game::OnBegin() {
     SetUpMode();
 
     account->_StreamBG_Accel = 10.0f;
-    if (Character* figure = character.Get()) figure->ChangeState(Character::State::Idle);
-    _GameFireState = GameFireType::None;
+    if (Character* figure = aim.character.Get()) figure->ChangeState(Character::State::Idle);
+    volley._GameFireState = GameFireType::None;
     isballreturn = false;
     addscore = 10;
     currentscore = 0;
@@ -292,14 +292,14 @@ void Game::OnBegin() {
     SetActive(btngroup1.Get(), true);
     SetActive(btngroup2.Get(), false);
     current_stage = 1;
-    start_stage = false;
-    fireballcount = 0;
-    fireballcounttype = 0;
-    firedBalls.clear();
-    removedBalls.clear();
-    removedBalls2.clear();
-    clonedBalls.clear();
-    touchedItems.clear();
+    board.start_stage = false;
+    volley.fireballcount = 0;
+    volley.fireballcounttype = 0;
+    volley.firedBalls.clear();
+    volley.removedBalls.clear();
+    volley.removedBalls2.clear();
+    volley.clonedBalls.clear();
+    volley.touchedItems.clear();
 
     CreateLauncherBalls();
     isballplus = false;
@@ -325,10 +325,10 @@ void Game::OnBegin() {
 void Game::RestoreKeptStage(const Save_Stage& kept) {
     const Account* account = Account::Instance();
     const bool eleven = account->m_ingame_create9;
-    start_stage = true;
+    board.start_stage = true;
     // The start rows were shown when the stage was first played: no drop-in, and every Ready phase
     // writes the stage again.
-    m_startblockanditem_start_check = true;
+    board.m_startblockanditem_start_check = true;
     if (StageName) StageName->SetText(account->score_label_stage_key + "  " + std::to_string(kept.stagenum));
     current_stage = kept.stagenum;
     currentscore = kept.stage_score;
@@ -353,10 +353,10 @@ void Game::RestoreKeptStage(const Save_Stage& kept) {
         m_passballcount = kept.m_passballcount;
     }
     before_ballcount = kept.before_ballcount;
-    if (Ball* ball = dummyBall.Get()) {
+    if (Ball* ball = volley.dummyBall.Get()) {
         const engine::Vec3 position = ball->GetObject()->WorldPosition();
-        before_firepos = {position.x, position.y, 0.0f};
-        before_firerot = ball->GetObject()->WorldRotation();
+        volley.before_firepos = {position.x, position.y, 0.0f};
+        volley.before_firerot = ball->GetObject()->WorldRotation();
     }
     basicBallCount = turn_ball_count::VolleyBallCount(0.0f, m_passballcount, m_buyball_count);
 
@@ -369,22 +369,22 @@ void Game::RestoreKeptStage(const Save_Stage& kept) {
     if (ballCountText_R) ballCountText_R->SetText(badge);
     if (ballCountText_L) ballCountText_L->SetText(badge);
 
-    stage_lastcreateblockcount = kept.stage_lastcreateblockcount;
-    stage_nextcreateline = kept.stage_nextcreateline;
-    stage_maxcreateblockcount = kept.stage_maxcreateblockcount;
-    if (engine::Object* moving = brickBoard.Get()) {
+    board.stage_lastcreateblockcount = kept.stage_lastcreateblockcount;
+    board.stage_nextcreateline = kept.stage_nextcreateline;
+    board.stage_maxcreateblockcount = kept.stage_maxcreateblockcount;
+    if (engine::Object* moving = board.brickBoard.Get()) {
         const engine::Vec3 local = moving->LocalPosition();
         moving->SetLocalPosition({local.x, kept.BirckBoard_Y, local.z});
     }
-    m_screen_brick_array_9 = {};
-    m_screen_brick_array_11 = {};
+    board.m_screen_brick_array_9 = {};
+    board.m_screen_brick_array_11 = {};
     RestoreKeptPieces(kept);
     Change_ContinueStageStart_TurnChange();
 
     temp_remain_line = kept.temp_remain_line;
     if (m_remain_line) m_remain_line->SetText("[5D8BFF]" + std::to_string(temp_remain_line));
-    blockcount = kept.remainblockcount;
-    before_blockcount = kept.before_blockcount;
+    board.blockcount = kept.remainblockcount;
+    board.before_blockcount = kept.before_blockcount;
 
     RefreshWarning(true, false, false, true);
     ChangeColorBlock(true, false, true, false);

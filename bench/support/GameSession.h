@@ -37,7 +37,7 @@ public:
     static bool WaitsForAim() {
         Game* game = Game::instance.Get();
         return game != nullptr && game->state == Game::State::Control && game->m_playstart_ani_state == 0 &&
-               game->_GameFireState == GameFireType::None && !(game->noclickobj && game->noclickobj->ActiveSelf());
+               game->volley._GameFireState == GameFireType::None && !(game->noclickobj && game->noclickobj->ActiveSelf());
     }
 
     // Frames run until the game waits for an aim (at most `limit`); -1 when it never did.
@@ -52,8 +52,8 @@ public:
     // Aims at `angle` and fires the game's own balls.
     static void Fire(float angle) {
         Game* game = Game::instance.Get();
-        game->weapon->SetWorldRotation(angle);
-        game->_GameFireState = GameFireType::Ready;
+        game->aim.weapon->SetWorldRotation(angle);
+        game->volley._GameFireState = GameFireType::Ready;
     }
 
     static bool StageEnded() {
@@ -75,7 +75,7 @@ public:
     static bool BallsFly() {
         Game* game = Game::instance.Get();
         if (game == nullptr) return false;
-        for (const engine::Ref<Ball>& ball : game->firedBalls) {
+        for (const engine::Ref<Ball>& ball : game->volley.firedBalls) {
             if (const Ball* present = ball.Get(); present != nullptr && present->State() == BallState::Moving) return true;
         }
         return false;

@@ -19,7 +19,7 @@ TEST_F(AimControlTest, AScriptedDragTurnsTheWeaponAndTheVolleyLeavesAlongTheLast
     Game* game = BeginAiming();
     ASSERT_NE(game, nullptr);
     game->basicBallCount = 3;
-    const engine::Vec3 weapon = game->weapon->WorldPosition();
+    const engine::Vec3 weapon = game->aim.weapon->WorldPosition();
     input::ScriptedInput& script = world.Script();
     const long long start = NextFrame();
     script.Press(start, Screen(0.0f, -200.0f));
@@ -28,23 +28,23 @@ TEST_F(AimControlTest, AScriptedDragTurnsTheWeaponAndTheVolleyLeavesAlongTheLast
     script.Release(start + 6);
 
     world.RunFrames(3);
-    EXPECT_TRUE(game->isDragging);
-    EXPECT_TRUE(game->weapon->ActiveSelf());
-    EXPECT_EQ(game->character->GetState(), Character::State::Ready);
+    EXPECT_TRUE(game->aim.isDragging);
+    EXPECT_TRUE(game->aim.weapon->ActiveSelf());
+    EXPECT_EQ(game->aim.character->GetState(), Character::State::Ready);
     // Design units are 1/640 world unit.
     const engine::Vec2 left(-200.0f / 640.0f, -100.0f / 640.0f);
-    EXPECT_NEAR(game->weapon->WorldRotation(),
+    EXPECT_NEAR(game->aim.weapon->WorldRotation(),
                 AimAngle::Clamp(AimAngle::OfVector({left.x - weapon.x, left.y - weapon.y})), 1e-3f);
 
     world.RunFrames(2);
     const float lastAngle = AimAngle::Clamp(AimAngle::OfVector({150.0f / 640.0f - weapon.x, 0.0f - weapon.y}));
-    EXPECT_NEAR(game->weapon->WorldRotation(), lastAngle, 1e-3f);
+    EXPECT_NEAR(game->aim.weapon->WorldRotation(), lastAngle, 1e-3f);
     EXPECT_FALSE(game->ballthunderbtn->IsEnabled());
 
-    ASSERT_TRUE(RunUntil([game] { return !game->firedBalls.empty(); }, 10));
-    EXPECT_FALSE(game->weapon->ActiveSelf());
+    ASSERT_TRUE(RunUntil([game] { return !game->volley.firedBalls.empty(); }, 10));
+    EXPECT_FALSE(game->aim.weapon->ActiveSelf());
     const engine::Vec3 expected = AimAngle::Direction(lastAngle);
-    const Ball* first = game->firedBalls.front().Get();
+    const Ball* first = game->volley.firedBalls.front().Get();
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(first->Direction().x, expected.x, 1e-5f);
     EXPECT_NEAR(first->Direction().y, expected.y, 1e-5f);
@@ -69,12 +69,12 @@ TEST_F(AimControlTest, PressesStartADragOnlyWhereAndWhenTheAimIsOpen) {
         Game* game = BeginAiming();
         ASSERT_NE(game, nullptr) << row.what;
         game->isitem = row.booster;
-        game->m_startblockanditem_start = row.dropIn;
+        game->board.m_startblockanditem_start = row.dropIn;
         game->btngroup1->SetActive(!row.itemBarHidden);
         world.Script().Press(NextFrame(), Screen(row.at.x, row.at.y));
         world.RunFrames(1);
-        EXPECT_EQ(game->isDragging, row.dragging) << row.what;
-        EXPECT_EQ(game->isDraggingBar, row.onBar) << row.what;
+        EXPECT_EQ(game->aim.isDragging, row.dragging) << row.what;
+        EXPECT_EQ(game->aim.isDraggingBar, row.onBar) << row.what;
         world.Script().Release(NextFrame());
         world.RunFrames(1);
     }
@@ -97,40 +97,40 @@ TEST_F(AimControlTest, LeavingTheBandCancelsTheAimAndNothingIsFired) {
         world.Script().Press(start, Screen(row.from.x, row.from.y));
         world.Script().MoveTo(start + 2, Screen(row.to.x, row.to.y));
         world.RunFrames(2);
-        ASSERT_TRUE(game->isDragging) << row.what;
+        ASSERT_TRUE(game->aim.isDragging) << row.what;
         world.RunFrames(2);
-        EXPECT_FALSE(game->isDragging) << row.what;
-        EXPECT_FALSE(game->weapon->ActiveSelf()) << row.what;
+        EXPECT_FALSE(game->aim.isDragging) << row.what;
+        EXPECT_FALSE(game->aim.weapon->ActiveSelf()) << row.what;
         EXPECT_EQ(game->state, Game::State::Control) << row.what;
         EXPECT_TRUE(game->ballthunderbtn->IsEnabled()) << row.what;
         if (row.onBar) {
-            EXPECT_NEAR(game->boardbarangle->GetObject()->WorldPosition().x, 0.0f, 1e-6f) << "the handle goes back";
+            EXPECT_NEAR(game->aim.boardbarangle->GetObject()->WorldPosition().x, 0.0f, 1e-6f) << "the handle goes back";
         }
         world.Script().Release(start + 5);
         world.RunFrames(5);
-        EXPECT_EQ(game->_GameFireState, GameFireType::None) << row.what;
-        EXPECT_TRUE(game->firedBalls.empty()) << row.what;
+        EXPECT_EQ(game->volley._GameFireState, GameFireType::None) << row.what;
+        EXPECT_TRUE(game->volley.firedBalls.empty()) << row.what;
     }
 }
 
 TEST_F(AimControlTest, OnTheBarTheAngleFollowsTheHandleAndTheHandleStaysOnTheBar) {
     Game* game = BeginAiming();
     ASSERT_NE(game, nullptr);
-    const float half = std::fabs(game->dragpositionRightTop.x);
+    const float half = std::fabs(game->aim.dragpositionRightTop.x);
     const long long start = NextFrame();
     world.Script().Press(start, Screen(0.0f, -600.0f));
     world.Script().MoveTo(start + 2, Screen(-700.0f, -600.0f));  // beyond the left end
     world.RunFrames(3);
-    ASSERT_TRUE(game->isDraggingBar);
-    EXPECT_NEAR(game->weapon->WorldRotation(), 85.0f, 1e-4f);
-    EXPECT_NEAR(game->boardbarangle->GetObject()->WorldPosition().x, -half, 1e-6f);
+    ASSERT_TRUE(game->aim.isDraggingBar);
+    EXPECT_NEAR(game->aim.weapon->WorldRotation(), 85.0f, 1e-4f);
+    EXPECT_NEAR(game->aim.boardbarangle->GetObject()->WorldPosition().x, -half, 1e-6f);
     world.Script().MoveTo(start + 4, Screen(0.0f, -600.0f));
     world.RunFrames(2);
-    EXPECT_NEAR(game->weapon->WorldRotation(), 0.0f, 1e-4f);
+    EXPECT_NEAR(game->aim.weapon->WorldRotation(), 0.0f, 1e-4f);
     world.Script().Release(start + 6);
     world.RunFrames(2);
-    EXPECT_NEAR(game->boardbarangle->GetObject()->WorldPosition().x, 0.0f, 1e-6f);
-    EXPECT_NE(game->_GameFireState, GameFireType::None);
+    EXPECT_NEAR(game->aim.boardbarangle->GetObject()->WorldPosition().x, 0.0f, 1e-6f);
+    EXPECT_NE(game->volley._GameFireState, GameFireType::None);
 }
 
 }  // namespace
@@ -144,15 +144,15 @@ TEST_F(AimBoardTest, ABoardOfUnbreakablePiecesGoesToReadyWithoutAPress) {
     ASSERT_NE(game, nullptr);
     // Take the stage's bricks off the board (kept aside, out of both containers).
     engine::Object* aside = engine::CreateObject("Aside");
-    while (game->brickContainer->ChildCount() > 0) game->brickContainer->Child(0)->SetParent(aside);
-    while (game->wallContainer->ChildCount() > 0) game->wallContainer->Child(0)->SetParent(aside);
+    while (game->board.brickContainer->ChildCount() > 0) game->board.brickContainer->Child(0)->SetParent(aside);
+    while (game->board.wallContainer->ChildCount() > 0) game->board.wallContainer->Child(0)->SetParent(aside);
 
     struct Row {
         BrickType fixedKind;
         Game::State expected;
     };
     for (const Row& row : {Row{BrickType::NMNormal_ND, Game::State::Ready}, Row{BrickType::Normal, Game::State::Control}}) {
-        engine::Object* fixed = engine::CreateObject("block_fixed", game->wallContainer.Get());
+        engine::Object* fixed = engine::CreateObject("block_fixed", game->board.wallContainer.Get());
         fixed->AddComponent<Brick>()->brickType = row.fixedKind;
         game->ChangeState(Game::State::Control);
         EXPECT_EQ(game->state, row.expected) << static_cast<int>(row.fixedKind);

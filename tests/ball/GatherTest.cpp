@@ -13,11 +13,11 @@ class GatherTest : public AimSceneFixture {
 protected:
     // A landed ball object at local x under the ball container, carrying `carried` balls.
     Ball* Landed(Game& game, float localX, int carried = 1) {
-        engine::Object* container = game.ballContainer.Get();
+        engine::Object* container = game.volley.ballContainer.Get();
         Ball* ball = GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), 0.0f, container, false, 0, 0);
-        ball->Initialize(BallType::Normal, 0.0f, 0, game.m_defaultballsize, carried, false, false);
+        ball->Initialize(BallType::Normal, 0.0f, 0, game.volley.m_defaultballsize, carried, false, false);
         ball->GetObject()->SetLocalPosition({localX, 0.0f, 0.0f});
-        game.firedBalls.emplace_back(ball);
+        game.volley.firedBalls.emplace_back(ball);
         return ball;
     }
 };
@@ -28,7 +28,7 @@ TEST_F(GatherTest, TheFirstLanderIsTheLaunchPointAndTheOthersStackOrSlideToIt) {
     game->basicBallCount = 6;
     Ball* first = Landed(*game, 250.0f, 2);
     game->OnBallTouchGround(first);
-    EXPECT_EQ(game->firstFallenBall.Get(), first);
+    EXPECT_EQ(game->volley.firstFallenBall.Get(), first);
     EXPECT_EQ(game->arrivedballcount, 2);
     EXPECT_EQ(game->ballCountText_L->Text(), "X2");
     EXPECT_TRUE(game->ballCountObj_L->ActiveSelf()) << "250 shows the left label";
@@ -69,8 +69,8 @@ TEST_F(GatherTest, TheFigureMovesToTheFirstLanderClampedToTheStrip) {
     ASSERT_NE(game, nullptr);
     for (const Row& row : {Row{0.5f, 0.5f}, Row{2.0f, 1.0f}, Row{-3.0f, -1.0f}}) {
         ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; })) << row.landedX;
-        const float strip = game->checkvalue_1f;
-        const engine::Vec3 figure = game->character->GetObject()->WorldPosition();
+        const float strip = game->aim.checkvalue_1f;
+        const engine::Vec3 figure = game->aim.character->GetObject()->WorldPosition();
         Ball* first = Landed(*game, 0.0f);
         engine::Vec3 at = first->GetObject()->WorldPosition();
         at.x = row.landedX * strip;
@@ -78,13 +78,13 @@ TEST_F(GatherTest, TheFigureMovesToTheFirstLanderClampedToTheStrip) {
         game->OnBallTouchGround(first);
         game->ChangeState(Game::State::Waiting);
         ASSERT_TRUE(RunUntil([game] { return game->state != Game::State::Waiting; }, 600)) << row.landedX;
-        const engine::Vec3 placed = game->character->GetObject()->WorldPosition();
+        const engine::Vec3 placed = game->aim.character->GetObject()->WorldPosition();
         EXPECT_FLOAT_EQ(placed.x, row.expected * strip) << row.landedX;
         EXPECT_FLOAT_EQ(placed.y, figure.y);
-        EXPECT_EQ(game->character->GetState(), Character::State::Idle);
-        EXPECT_FLOAT_EQ(game->dummyBall->GetObject()->WorldPosition().x, row.expected * strip);
-        EXPECT_EQ(game->firstFallenBall.Get(), nullptr);
-        EXPECT_TRUE(game->firedBalls.empty());
+        EXPECT_EQ(game->aim.character->GetState(), Character::State::Idle);
+        EXPECT_FLOAT_EQ(game->volley.dummyBall->GetObject()->WorldPosition().x, row.expected * strip);
+        EXPECT_EQ(game->volley.firstFallenBall.Get(), nullptr);
+        EXPECT_TRUE(game->volley.firedBalls.empty());
     }
 }
 

@@ -33,7 +33,7 @@ class GuideOnBoardTest : public AimSceneFixture {
   protected:
     // A world point in board units (the board's own space).
     engine::Vec3 OnBoard(const Game& game, engine::Vec3 world) const {
-        return game.board->InverseTransformPoint(world);
+        return game.board.board->InverseTransformPoint(world);
     }
 
     // Inside the flight's field: between the side walls, below the top wall, not below the launch line.
@@ -53,33 +53,33 @@ TEST_F(GuideOnBoardTest, BothLinesStartAtTheAimAndStayInsideTheBoard) {
         world->SetScreenSize(width, height);
         Game* game = BeginAiming();
         ASSERT_NE(game, nullptr);
-        game->weapon->SetActive(true);
+        game->aim.weapon->SetActive(true);
         // Straight up meets the bottom of a brick from each of these places on stage 1: the reflection
         // heads for the floor, where the guide's layer has no wall.
         const float launchers[] = {-300.0f, 0.0f, 300.0f};
         const float angles[] = {30.0f, 0.0f, 60.0f, 85.0f, 330.0f, 0.0f, 275.0f, 300.0f, 0.0f};
         for (const float launcherX : launchers) {
             // The launch point as a gathering leaves it: the figure and the ball container there.
-            scene_refs::MoveToLocalX(game->character->GetObject(), launcherX);
-            scene_refs::MoveToLocalX(game->ballContainer, launcherX);
+            scene_refs::MoveToLocalX(game->aim.character->GetObject(), launcherX);
+            scene_refs::MoveToLocalX(game->volley.ballContainer, launcherX);
             for (const float angle : angles) {
                 SCOPED_TRACE(testing::Message()
                              << height << " high, launcher " << launcherX << ", angle " << angle);
-                game->weapon->SetWorldRotation(angle);
+                game->aim.weapon->SetWorldRotation(angle);
                 game->Aim_Default(AimAngle::Direction(angle));
-                const engine::Vec3 muzzle = game->muzzle->WorldPosition();
-                const engine::Vec3 ghost = game->refelctBall->GetObject()->WorldPosition();
-                const float radius = game->BALL_RADIUS;
+                const engine::Vec3 muzzle = game->aim.muzzle->WorldPosition();
+                const engine::Vec3 ghost = game->volley.refelctBall->GetObject()->WorldPosition();
+                const float radius = game->volley.BALL_RADIUS;
 
-                const LineEnds first = EndsOf(*game->muzzleDotSprite);
+                const LineEnds first = EndsOf(*game->aim.muzzleDotSprite);
                 EXPECT_LT(engine::Distance(first.start, muzzle), 1e-4f);
                 // The first line runs toward the ghost and stops short of it.
                 EXPECT_LE(engine::Distance(first.end, muzzle), engine::Distance(ghost, muzzle) + 1e-4f);
                 const engine::Vec3 along = (ghost - muzzle).Normalized();
                 EXPECT_GT(engine::Dot((first.end - muzzle), along), 0.0f);
 
-                ASSERT_GT(game->muzzleDot2Sprite->Height(), 0.0f);
-                const LineEnds second = EndsOf(*game->muzzleDot2Sprite);
+                ASSERT_GT(game->aim.muzzleDot2Sprite->Height(), 0.0f);
+                const LineEnds second = EndsOf(*game->aim.muzzleDot2Sprite);
                 EXPECT_LT(engine::Distance(second.start, ghost), radius) << "starts at the ghost";
                 ExpectInsideBoard(*game, ghost, "ghost");
                 ExpectInsideBoard(*game, second.start, "second line start");

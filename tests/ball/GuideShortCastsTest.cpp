@@ -63,10 +63,10 @@ protected:
 
     // One volley at `angle`, played until the next aim: the board's lines have moved down.
     bool PlayTurn(Game& game, float angle) {
-        game.weapon->SetWorldRotation(angle);
-        game._GameFireState = GameFireType::Ready;
+        game.aim.weapon->SetWorldRotation(angle);
+        game.volley._GameFireState = GameFireType::Ready;
         world.RunFrames(1);
-        if (game.firedBalls.empty()) return false;
+        if (game.volley.firedBalls.empty()) return false;
         // Every ball lands and the turn comes back.
         if (!RunUntil([&game] { return game.state == Game::State::Ready; }, 3600)) return false;
         return WaitForAim(game);
@@ -87,11 +87,11 @@ protected:
             // 0..85 on the left, 275..360 on the right.
             const float sweep = (unit() * 2.0f - 1.0f) * AimAngle::kLimit;
             const float angle = sweep >= 0.0f ? sweep : 360.0f + sweep;
-            scene_refs::MoveToLocalX(game.character->GetObject(), launcherX);
-            scene_refs::MoveToLocalX(game.ballContainer, launcherX);
-            game.weapon->SetWorldRotation(angle);
-            const engine::Vec3 muzzle = game.muzzle->WorldPosition();
-            const engine::Vec3 lineStart = game.muzzleDot->WorldPosition();
+            scene_refs::MoveToLocalX(game.aim.character->GetObject(), launcherX);
+            scene_refs::MoveToLocalX(game.volley.ballContainer, launcherX);
+            game.aim.weapon->SetWorldRotation(angle);
+            const engine::Vec3 muzzle = game.aim.muzzle->WorldPosition();
+            const engine::Vec3 lineStart = game.aim.muzzleDot->WorldPosition();
             const engine::Vec3 direction = AimAngle::Direction(angle);
             const AimGuide::Values values = ValuesOf(game);
             SCOPED_TRACE(testing::Message() << "launcher " << launcherX << ", angle " << angle);
@@ -113,7 +113,7 @@ TEST_F(GuideShortCastsTest, DrawsWhatTheWholeCastsDrawOnRealBoards) {
         SCOPED_TRACE(testing::Message() << "stage " << stagenum);
         Game* game = BeginAiming(stagenum);
         ASSERT_NE(game, nullptr);
-        game->weapon->SetActive(true);
+        game->aim.weapon->SetActive(true);
         {
             SCOPED_TRACE("start board");
             CompareAims(*game, random);
@@ -121,10 +121,10 @@ TEST_F(GuideShortCastsTest, DrawsWhatTheWholeCastsDrawOnRealBoards) {
         ASSERT_FALSE(HasFailure());
         for (float angle : {30.0f, 320.0f, 70.0f}) {
             SCOPED_TRACE(testing::Message() << "after a turn at " << angle);
-            scene_refs::MoveToLocalX(game->character->GetObject(), 0.0f);
-            scene_refs::MoveToLocalX(game->ballContainer, 0.0f);
+            scene_refs::MoveToLocalX(game->aim.character->GetObject(), 0.0f);
+            scene_refs::MoveToLocalX(game->volley.ballContainer, 0.0f);
             if (!PlayTurn(*game, angle)) break;  // the stage was won or lost
-            game->weapon->SetActive(true);
+            game->aim.weapon->SetActive(true);
             CompareAims(*game, random);
             ASSERT_FALSE(HasFailure());
         }

@@ -37,16 +37,16 @@ TEST_F(SideLimitVolleyTest, AVolleyAtEitherSideLimitEndsAfterALongAim) {
             ASSERT_NE(game, nullptr);
             world.RunFrames(300);  // five seconds over the aim, without a ball in the air
             ASSERT_EQ(game->state, Game::State::Control);
-            game->weapon->SetWorldRotation(angle);
-            game->_GameFireState = GameFireType::Ready;
+            game->aim.weapon->SetWorldRotation(angle);
+            game->volley._GameFireState = GameFireType::Ready;
             world.RunFrames(1);
-            ASSERT_FALSE(game->firedBalls.empty());
+            ASSERT_FALSE(game->volley.firedBalls.empty());
             // Along the aim, not turned while it leaves the launcher.
-            const Ball* first = game->firedBalls.front().Get();
+            const Ball* first = game->volley.firedBalls.front().Get();
             ASSERT_NE(first, nullptr);
             EXPECT_GT(first->Direction().y, 0.08f);
             world.RunFrames(30);
-            EXPECT_EQ(game->firstFallenBall.Get(), nullptr) << "no ball is turned down right after it took off";
+            EXPECT_EQ(game->volley.firstFallenBall.Get(), nullptr) << "no ball is turned down right after it took off";
             EXPECT_TRUE(VolleyEnds(*game)) << "still in state " << static_cast<int>(game->state);
         }
     }
@@ -56,8 +56,8 @@ TEST_F(SideLimitVolleyTest, TheAimDraggedFarPastTheRightEdgeFiresAVolleyThatCome
     ASSERT_TRUE(world.Script().Load("200 press 360 400\n203 move 1000000000 400\n206 release\n"));
     Game* game = Begin(0, 1);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(RunUntil([game] { return game->_GameFireState != GameFireType::None; }, 400));
-    EXPECT_FLOAT_EQ(game->weapon->WorldRotation(), 275.0f);
+    ASSERT_TRUE(RunUntil([game] { return game->volley._GameFireState != GameFireType::None; }, 400));
+    EXPECT_FLOAT_EQ(game->aim.weapon->WorldRotation(), 275.0f);
     EXPECT_TRUE(VolleyEnds(*game)) << "still in state " << static_cast<int>(game->state);
 }
 

@@ -13,13 +13,13 @@ TEST_F(AimSceneFixture, AVolleyOfNoBallsFiresOneAndEnds) {
     ASSERT_NE(game, nullptr);
     for (int balls : {0, -3}) {
         SCOPED_TRACE(balls);
-        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->isDragging; }));
+        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->aim.isDragging; }));
         logging::Capture capture;
         game->basicBallCount = balls;
-        game->weapon->SetWorldRotation(0.0f);
-        game->_GameFireState = GameFireType::Ready;
+        game->aim.weapon->SetWorldRotation(0.0f);
+        game->volley._GameFireState = GameFireType::Ready;
         world.RunFrames(1);
-        EXPECT_EQ(game->fireballcount_1, 1);
+        EXPECT_EQ(game->volley.fireballcount_1, 1);
         EXPECT_EQ(game->basicBallCount, 1);
         EXPECT_TRUE(capture.Contains("fires 1"));
         EXPECT_TRUE(RunUntil([game] { return game->state == Game::State::Ready; }))

@@ -21,13 +21,13 @@ protected:
     // The brick of map column c, row r, on the board built last.
     Brick* Cell(int column, int row) {
         if (eleven) {
-            return BrickAt(game->brickContainer, static_cast<float>(column * 64 + 14), static_cast<float>(row * 64 - 440));
+            return BrickAt(game->board.brickContainer, static_cast<float>(column * 64 + 14), static_cast<float>(row * 64 - 440));
         }
-        return BrickAt(game->brickContainer, static_cast<float>(column * 78 + 22), static_cast<float>(row * 78 - 504));
+        return BrickAt(game->board.brickContainer, static_cast<float>(column * 78 + 22), static_cast<float>(row * 78 - 504));
     }
     std::vector<std::string> EffectNames() {
         std::vector<std::string> names;
-        for (auto& effect : game->m_thisturn_useeffect6) {
+        for (auto& effect : game->board.m_thisturn_useeffect6) {
             if (auto* live = effect.Get()) {
                 const std::string& name = live->GetObject()->name;
                 names.push_back(name.substr(0, name.find('(')));
@@ -126,7 +126,7 @@ TEST_F(BlastTest, RowBlastFromTheMiddleOfARowReachesBothEnds) {
             EXPECT_EQ(Cell(last, other)->GetHP(), 10000) << "row " << other;
         }
         ASSERT_EQ(EffectNames(), (std::vector<std::string>{"Block_X"}));
-        const engine::Vec3 effectAt = game->m_thisturn_useeffect6.front()->GetObject()->WorldPosition();
+        const engine::Vec3 effectAt = game->board.m_thisturn_useeffect6.front()->GetObject()->WorldPosition();
         EXPECT_FLOAT_EQ(effectAt.x, 0.0f) << "the row effect spans the board from its middle";
         EXPECT_FLOAT_EQ(effectAt.y, bombAt.y);
     }
@@ -153,7 +153,7 @@ TEST_F(BlastTest, BlastsWithTheirEffectPoolsEmptyStillStrike) {
     EXPECT_EQ(columnNeighbour->GetHP(), 1);
     EXPECT_TRUE(surround->IsDead()) << "the row blast sets off the surround bomb";
     EXPECT_EQ(surroundNeighbour->GetHP(), 5000 - 999);
-    EXPECT_TRUE(game->m_thisturn_useeffect6.empty());
+    EXPECT_TRUE(game->board.m_thisturn_useeffect6.empty());
 }
 
 TEST_F(BlastTest, LowestAndHighestAmongSeveralBricks) {
@@ -166,8 +166,8 @@ TEST_F(BlastTest, LowestAndHighestAmongSeveralBricks) {
            "0,0,0,0,0,0,0,0,0,"});
     // Of two pieces at the same height the first in child order stays the choice.
     const auto firstInChildOrder = [&](Brick* a, Brick* b) {
-        for (int index = 0; index < game->brickContainer->ChildCount(); ++index) {
-            engine::Object* child = game->brickContainer->Child(index);
+        for (int index = 0; index < game->board.brickContainer->ChildCount(); ++index) {
+            engine::Object* child = game->board.brickContainer->Child(index);
             if (child == a->GetObject() || child == b->GetObject()) return child;
         }
         return static_cast<engine::Object*>(nullptr);
@@ -195,7 +195,7 @@ TEST_F(BlastTest, LowestAndHighestAmongSeveralBricks) {
     EXPECT_EQ(game->GetBlockChildFirst2(false, false), highest) << "the lowest hidden brick";
 
     // A moving brick held on a fixed block this turn, below all the others, is the lowest.
-    middle->GetObject()->SetParent(game->wallContainer.Get());
+    middle->GetObject()->SetParent(game->board.wallContainer.Get());
     const engine::Vec3 local = middle->GetObject()->LocalPosition();
     middle->GetObject()->SetLocalPosition({local.x, local.y - 3.0f * 78.0f, local.z});
     EXPECT_EQ(game->GetBlockChildFirst(), middle->GetObject());
@@ -208,10 +208,10 @@ TEST_F(BlastTest, LowestAndHighestObjects) {
            "101,0,0,0,0,0,0,0,0,"},
           {"0,0,0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,0,0,", "0,4,0,0,0,0,0,0,0,", "0,0,4,0,0,0,0,0,0,",
            "0,0,0,0,0,0,0,0,0,"});
-    engine::Object* brick = PieceAt(game->brickContainer, 100, -348);
-    engine::Object* fixed = PieceAt(game->wallContainer, 178, -426);
-    engine::Object* lowItem = PieceAt(game->itemContainer, 22, -504);
-    engine::Object* highItem = PieceAt(game->itemContainer, 22, -192);
+    engine::Object* brick = PieceAt(game->board.brickContainer, 100, -348);
+    engine::Object* fixed = PieceAt(game->board.wallContainer, 178, -426);
+    engine::Object* lowItem = PieceAt(game->board.itemContainer, 22, -504);
+    engine::Object* highItem = PieceAt(game->board.itemContainer, 22, -192);
     ASSERT_TRUE(brick && fixed && lowItem && highItem);
 
     EXPECT_EQ(game->GetBlockChildFirst(), brick) << "fixed blocks are not moving bricks";

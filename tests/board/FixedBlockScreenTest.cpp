@@ -31,11 +31,11 @@ protected:
         game->ReleaseObj();
         game->SetEnabled(false);
         game->sceneReleased = false;
-        game->start_stage = false;
-        game->stage_lastcreateblockcount = 0;
-        game->turncount = 0;
-        const engine::Vec3 board = game->brickBoard->LocalPosition();
-        game->brickBoard->SetLocalPosition({board.x, 0.0f, board.z});
+        game->board.start_stage = false;
+        game->board.stage_lastcreateblockcount = 0;
+        game->board.turncount = 0;
+        const engine::Vec3 board = game->board.brickBoard->LocalPosition();
+        game->board.brickBoard->SetLocalPosition({board.x, 0.0f, board.z});
         return game;
     }
 
@@ -43,8 +43,8 @@ protected:
     // stand where the pieces of those rows stand.
     float GridLineHeight() const {
         const std::string grid = eleven ? "SaveStart_11/" : "SaveStart_9/";
-        const engine::Object* upper = game->board->Find(grid + "2_1");
-        const engine::Object* lower = game->board->Find(grid + "3_1");
+        const engine::Object* upper = game->board.board->Find(grid + "2_1");
+        const engine::Object* lower = game->board.board->Find(grid + "3_1");
         return upper != nullptr && lower != nullptr ? upper->WorldPosition().y - lower->WorldPosition().y : 0.0f;
     }
 };
@@ -76,16 +76,16 @@ TEST_F(FixedBlockScreenTest, FixedBlocksHoldTheirColumnsOnEveryScreen) {
             const float cell = elevenColumns ? 64.0f : 78.0f;
             const float x0 = elevenColumns ? 14.0f : 22.0f;
             const float y0 = elevenColumns ? -440.0f : -504.0f;
-            engine::Object* stackHigh = PieceAt(game->brickContainer, x0, y0 + 2 * cell);
-            engine::Object* beside = PieceAt(game->brickContainer, x0 + cell, y0 + 2 * cell);
-            engine::Object* twoAbove = PieceAt(game->brickContainer, x0 + 2 * cell, y0 + 2 * cell);
+            engine::Object* stackHigh = PieceAt(game->board.brickContainer, x0, y0 + 2 * cell);
+            engine::Object* beside = PieceAt(game->board.brickContainer, x0 + cell, y0 + 2 * cell);
+            engine::Object* twoAbove = PieceAt(game->board.brickContainer, x0 + 2 * cell, y0 + 2 * cell);
             ASSERT_TRUE(stackHigh && beside && twoAbove);
             const auto worldY = [](const engine::Object* piece) { return piece->WorldPosition().y; };
             const float line = GridLineHeight();
             const float highBefore = worldY(stackHigh), besideBefore = worldY(beside), twoAboveBefore = worldY(twoAbove);
 
             RunTurn("9");
-            EXPECT_EQ(stackHigh->Parent(), game->wallContainer.Get()) << "held for the move";
+            EXPECT_EQ(stackHigh->Parent(), game->board.wallContainer.Get()) << "held for the move";
             EXPECT_NEAR(worldY(stackHigh), highBefore, 1e-5f);
             EXPECT_NEAR(worldY(beside), besideBefore - line, 1e-4f);
             EXPECT_NEAR(worldY(twoAbove), twoAboveBefore - line, 1e-4f);

@@ -20,7 +20,7 @@ protected:
     Save_Stage KeptStageOf(int stagenum) {
         Game* game = Begin(0, stagenum);
         EXPECT_NE(game, nullptr);
-        EXPECT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->m_startblockanditem_start; }));
+        EXPECT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->board.m_startblockanditem_start; }));
         game->Save_StageData(true);
         const std::optional<Save_Stage> kept = Game::Load_Stage();
         EXPECT_TRUE(kept.has_value());
@@ -58,22 +58,22 @@ TEST_F(KeptStageRestoreTest, FixedTurnChangeBricksDoNotCountDownTheBricksLeft) {
                                0, true, false});
     Game* game = Restore(kept);
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->blockcount, kept.remainblockcount);
+    ASSERT_EQ(game->board.blockcount, kept.remainblockcount);
 
     for (BrickType kind : {BrickType::TurnChange_NM, BrickType::TurnChange_NM_Close}) {
         SCOPED_TRACE(ToInt(kind));
-        const std::vector<Brick*> fixed = BricksOf(*game->wallContainer, kind);
+        const std::vector<Brick*> fixed = BricksOf(*game->board.wallContainer, kind);
         ASSERT_EQ(fixed.size(), 1u);
         // A line strike breaks either look.
         ASSERT_TRUE(fixed.front()->Damage(Brick::kLineStrike, false, 0, 0));
         ASSERT_TRUE(fixed.front()->IsDead());
-        EXPECT_EQ(game->blockcount, kept.remainblockcount);
+        EXPECT_EQ(game->board.blockcount, kept.remainblockcount);
     }
 
-    const std::vector<Brick*> plain = BricksOf(*game->brickContainer, BrickType::Normal);
+    const std::vector<Brick*> plain = BricksOf(*game->board.brickContainer, BrickType::Normal);
     ASSERT_FALSE(plain.empty());
     plain.front()->Damage(Brick::kLineStrike, false, 0, 0);
-    EXPECT_EQ(game->blockcount, kept.remainblockcount - 1) << "a brick of the clear still counts down";
+    EXPECT_EQ(game->board.blockcount, kept.remainblockcount - 1) << "a brick of the clear still counts down";
 }
 
 TEST(KeptStageBallCounts, ACountWithoutBallsIsLoggedAndGoesOnWithOneBall) {

@@ -42,9 +42,9 @@ protected:
         // Held back: its own start would run a Ready phase of its own.
         game->SetEnabled(false);
         world.RunFrames(1);  // the UI root fits the screen
-        if (elevenColumns) BoardPlacement::PlaceElevenColumnStage(*game->board);
+        if (elevenColumns) BoardPlacement::PlaceElevenColumnStage(*game->board.board);
         game->movetick_y = (elevenColumns ? 64.0f : 78.0f) / game->change_maxY;
-        game->brickPosition = game->brickContainer->WorldPosition();
+        game->board.brickPosition = game->board.brickContainer->WorldPosition();
         return game;
     }
 
@@ -84,7 +84,7 @@ protected:
         return piece != nullptr ? piece->GetComponent<Brick>() : nullptr;
     }
 
-    float BoardY() const { return game->brickBoard->LocalPosition().y; }
+    float BoardY() const { return game->board.brickBoard->LocalPosition().y; }
     std::size_t Starts(const std::string& clip) const {
         return backend.CallsOf(audio::AudioCall::Action::Play, "Audio/" + clip).size();
     }

@@ -60,15 +60,15 @@ TEST_F(LineMoveTest, OrdinaryTurnMovesOneLineAndRevealsTheComingRow) {
     Start(false);
     ASSERT_EQ(Account::Instance()->ReadFile("1"), StageReadOutcome::Read);
     RunTurn("1");
-    Brick* top = BrickAt(game->brickContainer, 22, 42);
+    Brick* top = BrickAt(game->board.brickContainer, 22, 42);
     ASSERT_NE(top, nullptr);
     ASSERT_FALSE(top->GetObject()->ActiveSelf());
 
     RunTurn("1");
     EXPECT_EQ(BoardY(), -78.0f);
-    EXPECT_EQ(game->turncount, 1);
+    EXPECT_EQ(game->board.turncount, 1);
     EXPECT_EQ(game->_ballpass, 0);
-    EXPECT_EQ(game->stage_nextcreateline, 1);
+    EXPECT_EQ(game->board.stage_nextcreateline, 1);
     EXPECT_TRUE(top->GetObject()->ActiveSelf()) << "the row above the band came down into it";
     EXPECT_EQ(Starts("sound_rovivo_turn"), 1u);
 }
@@ -97,9 +97,9 @@ TEST_F(LineMoveTest, BrickPassMovesAsManyLinesAsItsPassLineGives) {
         float missileSpeed = 0.0f;
         float bannerSpeed = 0.0f;
         RunTurnWatching("8", [&] {
-            if (game->m_thisturn_useeffect3.size() != 2u || missileSpeed != 0.0f) return;
-            BrickMissilePlusManager* missile = game->m_thisturn_useeffect3[0].Get();
-            BrickMissilePlusManager* banner = game->m_thisturn_useeffect3[1].Get();
+            if (game->board.m_thisturn_useeffect3.size() != 2u || missileSpeed != 0.0f) return;
+            BrickMissilePlusManager* missile = game->board.m_thisturn_useeffect3[0].Get();
+            BrickMissilePlusManager* banner = game->board.m_thisturn_useeffect3[1].Get();
             if (missile == nullptr || banner == nullptr) return;
             missileSpeed = missile->GetObject()->GetComponent<engine::Animation>()->Speed();
             bannerSpeed = banner->GetObject()->Find("brick_pass")->GetComponent<engine::Animation>()->Speed();
@@ -107,8 +107,8 @@ TEST_F(LineMoveTest, BrickPassMovesAsManyLinesAsItsPassLineGives) {
         const float line = pass.eleven ? 64.0f : 78.0f;
         EXPECT_EQ(BoardY(), boardBefore - static_cast<float>(pass.lines) * line);
         EXPECT_EQ(game->_ballpass, pass.lines);
-        EXPECT_EQ(game->stage_nextcreateline, pass.lines + 1);
-        EXPECT_EQ(game->turncount, pass.lines) << "the turn's own one and one per extra line";
+        EXPECT_EQ(game->board.stage_nextcreateline, pass.lines + 1);
+        EXPECT_EQ(game->board.turncount, pass.lines) << "the turn's own one and one per extra line";
         EXPECT_FLOAT_EQ(missileSpeed, pass.speed);
         EXPECT_FLOAT_EQ(bannerSpeed, pass.speed);
     }
@@ -131,7 +131,7 @@ TEST_F(LineMoveTest, PassCollectsTheExtraBallsItCarriesBelowTheDeadline) {
         const float x = board.eleven ? 78.0f : 100.0f;
         const float y0 = board.eleven ? -440.0f : -504.0f;
         const auto itemAt = [&](float px, int row) {
-            engine::Object* piece = PieceAt(game->itemContainer, px, y0 + static_cast<float>(row) * cell);
+            engine::Object* piece = PieceAt(game->board.itemContainer, px, y0 + static_cast<float>(row) * cell);
             return piece != nullptr ? piece->GetComponent<Item>() : nullptr;
         };
         Item* row0 = itemAt(x, 0);
@@ -155,7 +155,7 @@ TEST_F(LineMoveTest, PassCollectsTheExtraBallsItCarriesBelowTheDeadline) {
         EXPECT_EQ(game->m_beforepassballcount, 33);
         EXPECT_EQ(game->m_destroylineballcount, 23.0f);
         EXPECT_EQ(game->m_sum_playbonusballcount, 13);
-        EXPECT_EQ(game->m_thisturn_useeffect4.size(), 2u) << "a flight for rows 0 and 3 only";
+        EXPECT_EQ(game->board.m_thisturn_useeffect4.size(), 2u) << "a flight for rows 0 and 3 only";
         EXPECT_EQ(row4->GetItemType(), ItemType::Ball) << "still above the deadline";
         EXPECT_EQ(spread->GetItemType(), ItemType::Spread) << "left to the Ready phase";
     }
@@ -175,7 +175,7 @@ TEST_F(LineMoveTest, PassWithItsEffectPoolsEmptyStillPasses) {
     RunTurn("8");
     EXPECT_EQ(BoardY(), -2.0f * 78.0f);
     EXPECT_EQ(game->_ballpass, 2);
-    EXPECT_TRUE(game->m_thisturn_useeffect3.empty());
+    EXPECT_TRUE(game->board.m_thisturn_useeffect3.empty());
 }
 
 TEST_F(LineMoveTest, PassSwitchedOffMovesOneLine) {
@@ -216,8 +216,8 @@ TEST_F(LineMoveTest, PassGatesByTurnKindAndStage) {
         const float boardBefore = BoardY();
         RunTurn(gate.stage, gate.plusturn);
         EXPECT_EQ(game->_ballpass, gate.passes ? 2 : 0);
-        EXPECT_EQ(game->stage_nextcreateline, gate.passes ? 3 : 1);
-        EXPECT_EQ(game->m_thisturn_useeffect3.size(), gate.passes ? 2u : 0u) << "the pass effects";
+        EXPECT_EQ(game->board.stage_nextcreateline, gate.passes ? 3 : 1);
+        EXPECT_EQ(game->board.m_thisturn_useeffect3.size(), gate.passes ? 2u : 0u) << "the pass effects";
         if (!gate.eleven) {
             EXPECT_EQ(BoardY(), boardBefore - (gate.passes ? 2.0f : 1.0f) * 78.0f);
         }
@@ -231,10 +231,10 @@ TEST_F(LineMoveTest, FixedBlocksHoldTheColumnsStandingOnThem) {
     PutStage("9", {"1,1,1,0,0,0,0,0,0,", "1,0,0,0,0,0,0,0,0,", "11,0,11,0,0,0,0,0,0,"},
              {"3,3,3,0,0,0,0,0,0,", "3,0,0,0,0,0,0,0,0,", "3,0,3,0,0,0,0,0,0,"});
     RunTurn("9");
-    engine::Object* stackLow = PieceAt(game->brickContainer, 22, -426);
-    engine::Object* stackHigh = PieceAt(game->brickContainer, 22, -348);
-    engine::Object* beside = PieceAt(game->brickContainer, 100, -348);
-    engine::Object* twoAbove = PieceAt(game->brickContainer, 178, -348);
+    engine::Object* stackLow = PieceAt(game->board.brickContainer, 22, -426);
+    engine::Object* stackHigh = PieceAt(game->board.brickContainer, 22, -348);
+    engine::Object* beside = PieceAt(game->board.brickContainer, 100, -348);
+    engine::Object* twoAbove = PieceAt(game->board.brickContainer, 178, -348);
     ASSERT_TRUE(stackLow && stackHigh && beside && twoAbove);
     const auto worldY = [](const engine::Object* piece) { return piece->WorldPosition().y; };
     const float line = game->movetick_y;
@@ -244,12 +244,12 @@ TEST_F(LineMoveTest, FixedBlocksHoldTheColumnsStandingOnThem) {
     RunTurn("9");
     EXPECT_FLOAT_EQ(worldY(stackLow), lowBefore);
     EXPECT_FLOAT_EQ(worldY(stackHigh), highBefore);
-    EXPECT_EQ(stackHigh->Parent(), game->wallContainer.Get()) << "held for the move";
+    EXPECT_EQ(stackHigh->Parent(), game->board.wallContainer.Get()) << "held for the move";
     EXPECT_NEAR(worldY(beside), besideBefore - line, 1e-5f);
     EXPECT_NEAR(worldY(twoAbove), twoAboveBefore - line, 1e-5f);
 
     RunTurn("9");
-    EXPECT_EQ(stackHigh->Parent(), game->wallContainer.Get()) << "given back, then held again";
+    EXPECT_EQ(stackHigh->Parent(), game->board.wallContainer.Get()) << "given back, then held again";
     EXPECT_FLOAT_EQ(worldY(stackHigh), highBefore);
     EXPECT_NEAR(worldY(twoAbove), twoAboveBefore - line, 1e-5f) << "now stands on its fixed block";
     EXPECT_NEAR(worldY(beside), besideBefore - 2.0f * line, 1e-5f);
@@ -259,11 +259,11 @@ TEST_F(LineMoveTest, WarningSoundsOnTheBottomRowAndRepeatsEvery3Point6Seconds) {
     Start(false);
     PutStage("9", {"1,0,0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,0,0,"}, {"3,0,0,0,0,0,0,0,0,", "0,0,0,0,0,0,0,0,0,"});
     RunTurn("9");
-    EXPECT_FALSE(game->WarningPosition_9->ActiveSelf()) << "one row above the bottom row";
+    EXPECT_FALSE(game->board.WarningPosition_9->ActiveSelf()) << "one row above the bottom row";
     EXPECT_EQ(Starts("sound_warning"), 0u);
 
     RunTurn("9");
-    EXPECT_TRUE(game->WarningPosition_9->ActiveSelf());
+    EXPECT_TRUE(game->board.WarningPosition_9->ActiveSelf());
     EXPECT_EQ(Starts("sound_warning"), 1u);
     const auto framesUntil = [&](std::size_t starts) {
         int frames = 0;
@@ -280,7 +280,7 @@ TEST_F(LineMoveTest, WarningSoundsOnTheBottomRowAndRepeatsEvery3Point6Seconds) {
     EXPECT_EQ(Starts("sound_warning"), 3u);
 
     game->RefreshWarning(false, false, false, true);
-    EXPECT_FALSE(game->WarningPosition_9->ActiveSelf());
+    EXPECT_FALSE(game->board.WarningPosition_9->ActiveSelf());
     world.RunFrames(240);
     EXPECT_EQ(Starts("sound_warning"), 3u);
 }

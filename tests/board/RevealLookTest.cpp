@@ -16,7 +16,7 @@ class RevealLookTest : public LineMoveFixture {
 protected:
     // Every shown piece of the board: its body (and number) drawn opaque at its own size.
     void ExpectEveryShownPieceInFullLook(const std::string& when) {
-        for (const engine::Ref<engine::Object>* container : {&game->brickContainer, &game->itemContainer, &game->wallContainer}) {
+        for (const engine::Ref<engine::Object>* container : {&game->board.brickContainer, &game->board.itemContainer, &game->board.wallContainer}) {
             for (int index = 0; index < (*container)->ChildCount(); ++index) {
                 engine::Object* piece = (*container)->Child(index);
                 if (!piece->ActiveSelf()) continue;
@@ -53,8 +53,8 @@ TEST_F(RevealLookTest, RevealedPiecesAreDrawnFullyOnceTheirAppearClipHasRun) {
         int revealedBricks = 0;
         for (int turn = 1; turn <= 3; ++turn) {
             std::vector<engine::Object*> hidden;
-            for (int index = 0; index < game->brickContainer->ChildCount(); ++index) {
-                if (!game->brickContainer->Child(index)->ActiveSelf()) hidden.push_back(game->brickContainer->Child(index));
+            for (int index = 0; index < game->board.brickContainer->ChildCount(); ++index) {
+                if (!game->board.brickContainer->Child(index)->ActiveSelf()) hidden.push_back(game->board.brickContainer->Child(index));
             }
             RunTurn(row.stage);
             world.RunFrames(appearFrames);
@@ -69,8 +69,8 @@ TEST_F(RevealLookTest, AppearClipFadesInAndBackwardsFadesOut) {
     Start(false);
     PutStage("9", {"1,0,0,0,0,0,0,0,101,"}, {"3,0,0,0,0,0,0,0,1,"});
     RunTurn("9");
-    Brick* brick = BrickAt(game->brickContainer, 22, -504);
-    engine::Object* itemPiece = PieceAt(game->itemContainer, 646, -504);
+    Brick* brick = BrickAt(game->board.brickContainer, 22, -504);
+    engine::Object* itemPiece = PieceAt(game->board.itemContainer, 646, -504);
     ASSERT_TRUE(brick != nullptr && itemPiece != nullptr);
     Item* item = itemPiece->GetComponent<Item>();
 

@@ -24,13 +24,13 @@ protected:
         const float boardBefore = BoardY();
         RunTurn(stage);
 
-        EXPECT_TRUE(game->start_stage);
-        EXPECT_EQ(game->stage_lastcreateblockcount, cellsHandled);
-        EXPECT_EQ(game->stage_maxcreateblockcount, cellsHandled);
+        EXPECT_TRUE(game->board.start_stage);
+        EXPECT_EQ(game->board.stage_lastcreateblockcount, cellsHandled);
+        EXPECT_EQ(game->board.stage_maxcreateblockcount, cellsHandled);
         EXPECT_EQ(BoardY(), boardBefore) << "the first run never moves";
         for (const CellCase& cell : cells) {
             SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
-            engine::Object* piece = PieceAt(cell.item ? game->itemContainer : game->brickContainer, cell.x, cell.y);
+            engine::Object* piece = PieceAt(cell.item ? game->board.itemContainer : game->board.brickContainer, cell.x, cell.y);
             if (!cell.item && cell.hp == 0) {
                 EXPECT_EQ(piece, nullptr);
                 continue;
@@ -50,9 +50,9 @@ protected:
                 hitPoints += cell.hp;
             }
         }
-        EXPECT_EQ(game->blockcount, bricks);
-        EXPECT_EQ(game->blockhpcount, hitPoints);
-        EXPECT_EQ(game->brickContainer->ChildCount(), bricks);
+        EXPECT_EQ(game->board.blockcount, bricks);
+        EXPECT_EQ(game->board.blockhpcount, hitPoints);
+        EXPECT_EQ(game->board.brickContainer->ChildCount(), bricks);
     }
 };
 
@@ -86,11 +86,11 @@ TEST_F(StageBuildTest, LaterRunsCreateTheOwedLinesOnly) {
     for (int top = 0; top < 14; ++top) hp[static_cast<std::size_t>(top)] = "3,0,0,0,0,0,0,0,0,";
     PutStage("7", kinds, hp);
     RunTurn("7");
-    EXPECT_EQ(game->stage_lastcreateblockcount, 108);
+    EXPECT_EQ(game->board.stage_lastcreateblockcount, 108);
     RunTurn("7");
-    EXPECT_EQ(game->stage_lastcreateblockcount, 117);
-    EXPECT_EQ(game->brickContainer->ChildCount(), 13);
-    EXPECT_EQ(game->turncount, 1);
+    EXPECT_EQ(game->board.stage_lastcreateblockcount, 117);
+    EXPECT_EQ(game->board.brickContainer->ChildCount(), 13);
+    EXPECT_EQ(game->board.turncount, 1);
     EXPECT_EQ(BoardY(), -78.0f);
 }
 
@@ -101,8 +101,8 @@ TEST_F(StageBuildTest, ABreakableBrickWithoutHitPointsGetsOne) {
     (*Account::Instance()->m_stagedic)["5"]->at(0).hp = 0;
     logging::Capture capture;
     RunTurn("5");
-    EXPECT_EQ(BrickAt(game->brickContainer, 22, -504)->GetHP(), 1);
-    EXPECT_EQ(BrickAt(game->wallContainer, 100, -504)->GetHP(), 0) << "an unbreakable kind has none";
+    EXPECT_EQ(BrickAt(game->board.brickContainer, 22, -504)->GetHP(), 1);
+    EXPECT_EQ(BrickAt(game->board.wallContainer, 100, -504)->GetHP(), 0) << "an unbreakable kind has none";
     EXPECT_TRUE(capture.Contains("it gets 1"));
 }
 
@@ -111,8 +111,8 @@ TEST_F(StageBuildTest, TurnChangeBricksFlipAfterEveryMoveButTheFirstRun) {
     PutStage("9", {"0,0,0,0,0,0,0,0,0,", "1,0,0,0,0,0,0,0,0,", "10,22,0,0,0,0,0,0,1,"},
              {"0,0,0,0,0,0,0,0,0,", "9,0,0,0,0,0,0,0,0,", "9,9,0,0,0,0,0,0,9,"});
     RunTurn("9");
-    Brick* opening = BrickAt(game->brickContainer, 22, -504);
-    Brick* closing = BrickAt(game->brickContainer, 100, -504);
+    Brick* opening = BrickAt(game->board.brickContainer, 22, -504);
+    Brick* closing = BrickAt(game->board.brickContainer, 100, -504);
     ASSERT_NE(opening, nullptr);
     ASSERT_NE(closing, nullptr);
     EXPECT_TRUE(opening->changemode);
@@ -130,31 +130,31 @@ TEST_F(StageBuildTest, StartRowsDropInBottomRowFirst) {
     PutStage("6", {"0,0,0,0,0,0,0,0,0,0,0,", "0,1,0,0,0,0,0,0,0,0,0,", "1,0,0,0,0,0,0,0,0,0,0,"},
              {"0,0,0,0,0,0,0,0,0,0,0,", "0,2,0,0,0,0,0,0,0,0,0,", "2,0,0,0,0,0,0,0,0,0,0,"});
     RunTurn("6");
-    engine::Object* bottom = PieceAt(game->brickContainer, 14, -440);
-    engine::Object* second = PieceAt(game->brickContainer, 78, -376);
+    engine::Object* bottom = PieceAt(game->board.brickContainer, 14, -440);
+    engine::Object* second = PieceAt(game->board.brickContainer, 78, -376);
     ASSERT_NE(bottom, nullptr);
     ASSERT_NE(second, nullptr);
     game->Startblockanditem_Capture();
-    EXPECT_TRUE(game->m_startblockanditem_start);
+    EXPECT_TRUE(game->board.m_startblockanditem_start);
     EXPECT_EQ(bottom->LocalPosition().y, 230.0f);
     EXPECT_EQ(second->LocalPosition().y, 230.0f);
 
     // Steps of 1/60 s: the bottom row starts after 0.5 s, the second after 0.65 s.
     int bottomSteps = 0;
     int frames = 0;
-    while (game->m_startblockanditem_start && frames < 200) {
-        game->m_startblockanditem_starttime += 1.0f / 60.0f;
-        const bool bottomMoving = game->m_startblockanditem_starttime > 0.5f && !game->m_startblockanditem_1.empty();
+    while (game->board.m_startblockanditem_start && frames < 200) {
+        game->board.m_startblockanditem_starttime += 1.0f / 60.0f;
+        const bool bottomMoving = game->board.m_startblockanditem_starttime > 0.5f && !game->board.m_startblockanditem_1.empty();
         game->Startblockanditem_Start_11();
         if (bottomMoving) ++bottomSteps;
         if (bottomMoving && bottomSteps == 21) {
             EXPECT_EQ(bottom->LocalPosition().y, -440.0f) << "20 steps of 32 and the last 30";
-            EXPECT_FALSE(game->m_startblockanditem_1.empty()) << "lands at the next step";
+            EXPECT_FALSE(game->board.m_startblockanditem_1.empty()) << "lands at the next step";
         }
         ++frames;
     }
     EXPECT_EQ(bottomSteps, 22);
-    EXPECT_FALSE(game->m_startblockanditem_start);
+    EXPECT_FALSE(game->board.m_startblockanditem_start);
     EXPECT_EQ(second->LocalPosition().y, -376.0f);
 }
 
@@ -170,7 +170,7 @@ TEST_F(StageBuildTest, AHiddenFixedBlockAsLowestPieceEndsTheRepeatedMove) {
     hp[3] = "3,0,0,0,0,0,0,0,0,0,0,";
     PutStage("6", kinds, hp);
     RunTurn("6");
-    Brick* brick = BrickAt(game->brickContainer, 142, 328);
+    Brick* brick = BrickAt(game->board.brickContainer, 142, 328);
     ASSERT_NE(brick, nullptr);
     EXPECT_FALSE(brick->GetObject()->ActiveSelf());
 
@@ -178,7 +178,7 @@ TEST_F(StageBuildTest, AHiddenFixedBlockAsLowestPieceEndsTheRepeatedMove) {
     // The brick shows once it is within the band raised by the coming row: five moves.
     EXPECT_EQ(BoardY(), -5.0f * 64.0f);
     EXPECT_TRUE(brick->GetObject()->ActiveSelf());
-    EXPECT_FALSE(BrickAt(game->wallContainer, 14, 136)->GetObject()->ActiveSelf()) << "never revealed";
+    EXPECT_FALSE(BrickAt(game->board.wallContainer, 14, 136)->GetObject()->ActiveSelf()) << "never revealed";
 }
 
 }  // namespace

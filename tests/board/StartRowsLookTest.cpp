@@ -24,7 +24,7 @@ protected:
     }
     static std::vector<engine::Object*> ShownPieces(const Game& game) {
         std::vector<engine::Object*> shown;
-        for (const engine::Ref<engine::Object>* container : {&game.brickContainer, &game.itemContainer, &game.wallContainer}) {
+        for (const engine::Ref<engine::Object>* container : {&game.board.brickContainer, &game.board.itemContainer, &game.board.wallContainer}) {
             for (int index = 0; index < (*container)->ChildCount(); ++index) {
                 if ((*container)->Child(index)->ActiveSelf()) shown.push_back((*container)->Child(index));
             }
@@ -37,12 +37,12 @@ TEST_F(StartRowsLookTest, StartRowsWaitUnseenAboveTheBoardAndLandInsideIt) {
     for (const int stage : {1, 2, 21}) {
         SCOPED_TRACE(stage);
         Game* game = Begin(0, stage);
-        ASSERT_TRUE(RunUntil([&] { return game->m_startblockanditem_start; }));
+        ASSERT_TRUE(RunUntil([&] { return game->board.m_startblockanditem_start; }));
         int lifted = 0;
         for (const std::vector<Cstartblockanditem>* row :
-             {&game->m_startblockanditem_1, &game->m_startblockanditem_2, &game->m_startblockanditem_3,
-              &game->m_startblockanditem_4, &game->m_startblockanditem_5, &game->m_startblockanditem_6,
-              &game->m_startblockanditem_7, &game->m_startblockanditem_8}) {
+             {&game->board.m_startblockanditem_1, &game->board.m_startblockanditem_2, &game->board.m_startblockanditem_3,
+              &game->board.m_startblockanditem_4, &game->board.m_startblockanditem_5, &game->board.m_startblockanditem_6,
+              &game->board.m_startblockanditem_7, &game->board.m_startblockanditem_8}) {
             for (const Cstartblockanditem& record : *row) {
                 const engine::Object* piece = record.itemdata.Get();
                 if (piece == nullptr || record.aniend) continue;
@@ -51,7 +51,7 @@ TEST_F(StartRowsLookTest, StartRowsWaitUnseenAboveTheBoardAndLandInsideIt) {
             }
         }
         EXPECT_GT(lifted, 0) << "the start rows wait to drop in";
-        ASSERT_TRUE(RunUntil([&] { return !game->m_startblockanditem_start; }));
+        ASSERT_TRUE(RunUntil([&] { return !game->board.m_startblockanditem_start; }));
         for (const engine::Object* piece : ShownPieces(*game)) {
             EXPECT_TRUE(ShownByItsBoard(*piece)) << piece->name << " at " << piece->LocalPosition().y;
         }

@@ -26,7 +26,7 @@ class BottomBarTest : public AimSceneFixture {
     static Span SpanOf(const Game& game, const ui::Widget& widget) {
         Span span{1e9f, -1e9f};
         for (const engine::Vec2 corner : widget.WorldCorners()) {
-            const float x = game.board->InverseTransformPoint({corner.x, corner.y, 0.0f}).x;
+            const float x = game.board.board->InverseTransformPoint({corner.x, corner.y, 0.0f}).x;
             span.left = std::min(span.left, x);
             span.right = std::max(span.right, x);
         }
@@ -58,7 +58,7 @@ class BottomBarTest : public AimSceneFixture {
         EXPECT_TRUE(game.btngroup1->ActiveSelf()) << "turn " << turn;
         EXPECT_FALSE(game.btngroup2->ActiveSelf()) << "turn " << turn;
         EXPECT_EQ(game.btngroup1->LocalScale(), engine::Vec3::One()) << "turn " << turn;
-        EXPECT_TRUE(game.boardbarangle->GetObject()->ActiveInHierarchy())
+        EXPECT_TRUE(game.aim.boardbarangle->GetObject()->ActiveInHierarchy())
             << "turn " << turn << ": the aim bar's handle";
         EXPECT_TRUE(game.ballplusbtn->IsEnabled()) << "turn " << turn;
         EXPECT_TRUE(game.ballthunderbtn->IsEnabled()) << "turn " << turn;
@@ -91,7 +91,7 @@ TEST_F(BottomBarTest, EveryTurnEndsWithTheItemBarAndTheBadgeBesideTheLauncher) {
         if (game->state != Game::State::Control) break;  // the stage is cleared
         world.RunFrames(40);
         ExpectItemBarUp(*game, turn);
-        ExpectBadgeBeside(*game, *game->dummyBall, "after turn", static_cast<float>(turn));
+        ExpectBadgeBeside(*game, *game->volley.dummyBall, "after turn", static_cast<float>(turn));
     }
     EXPECT_GE(turn, 3);
 }
@@ -108,25 +108,25 @@ TEST_F(BottomBarTest, TheBadgeStaysBesideTheLauncherAndOnScreenWhereverTheBallsL
     for (const Row& row : rows) {
         if (game == nullptr || game->state != Game::State::Control) game = BeginAiming();
         ASSERT_NE(game, nullptr) << row.landedX;
-        game->firstFallenBall.Reset();
-        engine::Object* container = game->ballContainer.Get();
+        game->volley.firstFallenBall.Reset();
+        engine::Object* container = game->volley.ballContainer.Get();
         Ball* ball = GameUnitFactory::Instance()->CreateBall2<Ball>(container->WorldPosition(), 0.0f,
                                                                     container, false, 0, 0);
-        ball->Initialize(BallType::Normal, 0.0f, 0, game->m_defaultballsize, 1, false, false);
+        ball->Initialize(BallType::Normal, 0.0f, 0, game->volley.m_defaultballsize, 1, false, false);
         ball->GetObject()->SetLocalPosition({row.landedX - container->LocalPosition().x, 0.0f, 0.0f});
-        game->firedBalls.emplace_back(ball);
+        game->volley.firedBalls.emplace_back(ball);
         game->OnBallTouchGround(ball);
         ExpectBadgeBeside(*game, *ball, "landed", row.landedX);
         if (!row.playsTheTurnOut) {
-            std::erase(game->firedBalls, game->firstFallenBall);
-            std::erase(game->removedBalls, game->firstFallenBall);
+            std::erase(game->volley.firedBalls, game->volley.firstFallenBall);
+            std::erase(game->volley.removedBalls, game->volley.firstFallenBall);
             ball->Destroy();
             continue;
         }
         game->ChangeState(Game::State::Waiting);
         ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; }, 600)) << row.landedX;
-        ASSERT_NE(game->dummyBall.Get(), nullptr) << row.landedX;
-        ExpectBadgeBeside(*game, *game->dummyBall, "next aim", row.landedX);
+        ASSERT_NE(game->volley.dummyBall.Get(), nullptr) << row.landedX;
+        ExpectBadgeBeside(*game, *game->volley.dummyBall, "next aim", row.landedX);
         game = nullptr;  // a fresh board for the next turn played out
     }
 }
@@ -138,9 +138,9 @@ TEST_F(BottomBarTest, ACollectBeforeAnyLandingShowsTheBadgeAgainForTheNextAim) {
     world.Script().Press(start, Screen(0.0f, -200.0f));
     world.Script().MoveTo(start + 2, Screen(-100.0f, 0.0f));
     world.Script().Release(start + 4);
-    ASSERT_TRUE(RunUntil([game] { return !game->firedBalls.empty(); }, 60));
+    ASSERT_TRUE(RunUntil([game] { return !game->volley.firedBalls.empty(); }, 60));
     world.RunFrames(20);
-    ASSERT_EQ(game->firstFallenBall.Get(), nullptr) << "a ball landed already";
+    ASSERT_EQ(game->volley.firstFallenBall.Get(), nullptr) << "a ball landed already";
     game->BallReset();
     ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; }, 1200));
     world.RunFrames(40);
@@ -148,7 +148,7 @@ TEST_F(BottomBarTest, ACollectBeforeAnyLandingShowsTheBadgeAgainForTheNextAim) {
     const engine::Object* badge = right ? game->ballCountObj_R.Get() : game->ballCountObj_L.Get();
     EXPECT_GT(badge->Find("bg")->GetComponent<ui::Sprite>()->FinalAlpha(), 0.99f);
     EXPECT_GT((right ? game->ballCountText_R : game->ballCountText_L)->FinalAlpha(), 0.99f);
-    ExpectBadgeBeside(*game, *game->dummyBall, "after the collect", 0.0f);
+    ExpectBadgeBeside(*game, *game->volley.dummyBall, "after the collect", 0.0f);
 }
 
 TEST_F(BottomBarTest, TheSwapBackSetsUpTheItemButtonsForTheComingTurn) {

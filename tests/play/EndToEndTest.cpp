@@ -80,7 +80,7 @@ public:
             if (game->state == Game::State::GameOver || game->state == Game::State::GameClear) break;
             const long long now = static_cast<long long>(world->GetClock().FrameCount());
             const bool coverUp = game->noclickobj && game->noclickobj->ActiveSelf();
-            if (game->state == Game::State::Control && game->_GameFireState == GameFireType::None && !game->isDragging &&
+            if (game->state == Game::State::Control && game->volley._GameFireState == GameFireType::None && !game->aim.isDragging &&
                 !coverUp && game->m_playstart_ani_state == 0 && now > quietUntil) {
                 // Press in the middle of the board and drag to a point above the launcher that moves
                 // across the board from turn to turn.
@@ -91,7 +91,7 @@ public:
             }
             world.RunFrames(1);
             ++outcome.frames;
-            for (const engine::Ref<Ball>& entry : game->firedBalls) {
+            for (const engine::Ref<Ball>& entry : game->volley.firedBalls) {
                 const Ball* ball = entry.Get();
                 if (ball == nullptr) continue;
                 const engine::Vec3 position = ball->GetObject()->WorldPosition();

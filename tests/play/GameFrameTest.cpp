@@ -38,29 +38,29 @@ TEST_F(GameFrameTest, AGameStartLiftsTheCoverAndRunsThePlayStartOnce) {
 
     ASSERT_TRUE(RunUntil([game] { return game->m_playstart_ani_state == 0; }));
     EXPECT_FALSE(game->noclickobj->ActiveSelf());
-    EXPECT_EQ(game->WallsContainer->Layer(), WallLayer::kLayer);
-    EXPECT_EQ(game->WallsContainer->Child(0)->Layer(), WallLayer::kLayer);
-    ASSERT_EQ(game->m_thisturn_useeffect2.size(), 1u);
-    EXPECT_NE(game->m_thisturn_useeffect2.front().Get(), nullptr);
+    EXPECT_EQ(game->board.WallsContainer->Layer(), WallLayer::kLayer);
+    EXPECT_EQ(game->board.WallsContainer->Child(0)->Layer(), WallLayer::kLayer);
+    ASSERT_EQ(game->board.m_thisturn_useeffect2.size(), 1u);
+    EXPECT_NE(game->board.m_thisturn_useeffect2.front().Get(), nullptr);
     EXPECT_EQ(game->m_startball, game->basicBallCount);
     EXPECT_EQ(game->state, Game::State::Control);
 
     // Nothing of it comes back.
     world.RunFrames(30);
     EXPECT_EQ(game->m_playstart_ani_state, 0);
-    EXPECT_EQ(game->m_thisturn_useeffect2.size(), 1u);
+    EXPECT_EQ(game->board.m_thisturn_useeffect2.size(), 1u);
 }
 
 TEST_F(GameFrameTest, APausedGameKeepsItsTimersStill) {
     Game* game = Begin();
     ASSERT_NE(game, nullptr);
     world.SetTimeScale(0.0f);
-    game->isaccel = true;
+    game->volley.isaccel = true;
     const float started = game->starttime;
     world.RunFrames(120);
     EXPECT_TRUE(game->isstart);
     EXPECT_EQ(game->starttime, started);
-    EXPECT_EQ(game->acceltime, 0.0f);
+    EXPECT_EQ(game->volley.acceltime, 0.0f);
     // The stage-end machines still step.
     game->isgameover_playing = true;
     world.RunFrames(1);
@@ -93,17 +93,17 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     };
     const std::vector<Row> rows{
         {"plain game: the pause opens", [](Game&, GameSceneFixture&) {}, true, false, 1},
-        {"no brick left in stage mode: nothing, step skipped", [](Game& game, GameSceneFixture&) { game.blockcount = 0; },
+        {"no brick left in stage mode: nothing, step skipped", [](Game& game, GameSceneFixture&) { game.board.blockcount = 0; },
          false, false, 0},
         {"no brick left in classic mode: the pause opens",
          [](Game& game, GameSceneFixture&) {
-             game.blockcount = 0;
+             game.board.blockcount = 0;
              game._gamemode = 2;
          },
          true, false, -1},
         {"loading overlay: step skipped",
          [](Game&, GameSceneFixture&) { Account::Instance()->m_isloadpanelon = true; }, false, false, 0},
-        {"aim dragged: step skipped", [](Game& game, GameSceneFixture&) { game.isDragging = true; }, false, false, 0},
+        {"aim dragged: step skipped", [](Game& game, GameSceneFixture&) { game.aim.isDragging = true; }, false, false, 0},
         {"interstitial showing: nothing", [](Game&, GameSceneFixture&) { Account::Instance()->m_ad_ShowInterstitial_ison = true; },
          false, false, 1},
         {"result flag before the screen exists: nothing closes",
@@ -128,7 +128,7 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
         ASSERT_NE(game, nullptr) << row.what;
         Account::Instance()->m_isloadpanelon = false;
         Account::Instance()->m_ad_ShowInterstitial_ison = false;
-        game->blockcount = 3;
+        game->board.blockcount = 3;
         row.setUp(*game, *this);
         game->isstart = true;
         game->starttime = 0.0f;
@@ -145,7 +145,7 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     }
     // The help and the confirmation each took one press; the panel itself is still there to close.
     Game* game = Begin();
-    game->blockcount = 3;
+    game->board.blockcount = 3;
     game->OnClickPause();
     game->gamePausePanel->helpOpen = true;
     ui::PressBack();
@@ -167,23 +167,23 @@ TEST_F(GameFrameTest, AVolleyLaunchesEveryBallObjectAndHandsOverToWaiting) {
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && game->m_playstart_ani_state == 0; }));
         game->basicBallCount = row.balls;
-        game->_GameFireState = GameFireType::Ready;
+        game->volley._GameFireState = GameFireType::Ready;
 
         world.RunFrames(1);
-        EXPECT_EQ(game->firecount_1, row.ballObjects) << row.balls;
-        EXPECT_EQ(game->fireballcount_1, 1) << row.balls;
-        EXPECT_EQ(game->_GameFireState, row.endsAtOnce ? GameFireType::End : GameFireType::Fire) << row.balls;
+        EXPECT_EQ(game->volley.firecount_1, row.ballObjects) << row.balls;
+        EXPECT_EQ(game->volley.fireballcount_1, 1) << row.balls;
+        EXPECT_EQ(game->volley._GameFireState, row.endsAtOnce ? GameFireType::End : GameFireType::Fire) << row.balls;
 
         ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Waiting; })) << row.balls;
-        EXPECT_EQ(game->fireballcount_1, row.ballObjects) << row.balls;
-        EXPECT_EQ(game->fireballcounttype, row.balls) << row.balls;
-        EXPECT_EQ(game->_GameFireState, GameFireType::None) << row.balls;
-        EXPECT_TRUE(game->isaccel) << row.balls;
+        EXPECT_EQ(game->volley.fireballcount_1, row.ballObjects) << row.balls;
+        EXPECT_EQ(game->volley.fireballcounttype, row.balls) << row.balls;
+        EXPECT_EQ(game->volley._GameFireState, GameFireType::None) << row.balls;
+        EXPECT_TRUE(game->volley.isaccel) << row.balls;
 
         // The landed balls go back to their pool after 0.2 s, and the gathering ends the turn.
         ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; })) << row.balls;
-        EXPECT_TRUE(game->firedBalls.empty()) << row.balls;
-        EXPECT_TRUE(game->removedBalls.empty()) << row.balls;
+        EXPECT_TRUE(game->volley.firedBalls.empty()) << row.balls;
+        EXPECT_TRUE(game->volley.removedBalls.empty()) << row.balls;
     }
 }
 
@@ -193,15 +193,15 @@ TEST_F(GameFrameTest, TheAutomaticSpeedUpStartsOnceTheVolleyHasEnded) {
     ASSERT_TRUE(RunUntil([game] {
         return game->state == Game::State::Control && game->m_playstart_ani_state == 0 && !game->m_viewvideo_end;
     }));
-    game->isaccel = true;
-    game->acceltime = 0.0f;
+    game->volley.isaccel = true;
+    game->volley.acceltime = 0.0f;
     world.RunFrames(30);
-    EXPECT_FALSE(game->acceliconobj->ActiveSelf());
-    ASSERT_TRUE(RunUntil([game] { return !game->isaccel; }, 60));
-    EXPECT_TRUE(game->acceliconobj->ActiveSelf());
-    EXPECT_TRUE(game->isballaccelon);
+    EXPECT_FALSE(game->volley.acceliconobj->ActiveSelf());
+    ASSERT_TRUE(RunUntil([game] { return !game->volley.isaccel; }, 60));
+    EXPECT_TRUE(game->volley.acceliconobj->ActiveSelf());
+    EXPECT_TRUE(game->volley.isballaccelon);
     EXPECT_EQ(engine::Time::TimeScale(), TimeManager::kFastForwardScale);
-    EXPECT_TRUE(game->acceliconobj_alpha->IsPlaying("accelicon"));
+    EXPECT_TRUE(game->volley.acceliconobj_alpha->IsPlaying("accelicon"));
 }
 
 TEST_F(GameFrameTest, TheItemBarOffersTheRewardedPlusBallsOnlyWhenAVideoIsReady) {
@@ -244,14 +244,14 @@ TEST_F(GameFrameTest, AfterTheReleaseTheFrameStepDoesNoPlayWork) {
     game->ReleaseObj();
     game->isstart = true;
     game->starttime = 0.0f;
-    game->_GameFireState = GameFireType::Ready;
+    game->volley._GameFireState = GameFireType::Ready;
     game->basicBallCount = 3;
     game->isgameover_playing = true;
     world.RunFrames(5);
     EXPECT_EQ(game->starttime, 0.0f);
-    EXPECT_EQ(game->_GameFireState, GameFireType::Ready);
-    EXPECT_TRUE(game->firedBalls.empty());
-    game->blockcount = 3;
+    EXPECT_EQ(game->volley._GameFireState, GameFireType::Ready);
+    EXPECT_TRUE(game->volley.firedBalls.empty());
+    game->board.blockcount = 3;
     game->OnClickPause();
     game->OnAppPause(true);
     EXPECT_FALSE(game->gamePausePanel->IsOpen());

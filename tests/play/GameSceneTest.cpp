@@ -18,17 +18,17 @@ TEST_F(GameSceneFixture, OnCreateBindsEveryPathOfTheScene) {
 
     const std::vector<std::pair<const char*, bool>> bound{
         {"gamePausePanel", game->gamePausePanel.Get() != nullptr},
-        {"brickBoardCover + fade", game->brickBoardCover && game->m_coverani_board},
-        {"wallBoardCover + fade", game->wallBoardCover && game->m_coverani_wall},
-        {"brickContainer", game->brickContainer && game->brickContainer->Parent() == game->brickBoard.Get()},
-        {"itemContainer", game->itemContainer && game->itemContainer->Parent() == game->brickBoard.Get()},
-        {"wallContainer", game->wallContainer.Get() != nullptr},
-        {"WallsContainer", game->WallsContainer && game->WallsContainer->ChildCount() == 4},
-        {"acceliconobj + clip", game->acceliconobj_alpha && game->acceliconobj_alpha->HasClip("accelicon")},
-        {"acceliconobj_up", game->acceliconobj_up_sprite && game->acceliconobj_up_alpha},
-        {"markers", game->warningline_tf && game->lastline_tf && game->ballcheckline_tf && game->blockstartline_9 &&
-                        game->blockstartline_11},
-        {"muzzle", game->muzzleDotSprite && game->muzzleDot2Sprite && game->muzzle_refelct},
+        {"brickBoardCover + fade", game->board.brickBoardCover && game->board.m_coverani_board},
+        {"wallBoardCover + fade", game->board.wallBoardCover && game->board.m_coverani_wall},
+        {"brickContainer", game->board.brickContainer && game->board.brickContainer->Parent() == game->board.brickBoard.Get()},
+        {"itemContainer", game->board.itemContainer && game->board.itemContainer->Parent() == game->board.brickBoard.Get()},
+        {"wallContainer", game->board.wallContainer.Get() != nullptr},
+        {"WallsContainer", game->board.WallsContainer && game->board.WallsContainer->ChildCount() == 4},
+        {"acceliconobj + clip", game->volley.acceliconobj_alpha && game->volley.acceliconobj_alpha->HasClip("accelicon")},
+        {"acceliconobj_up", game->volley.acceliconobj_up_sprite && game->volley.acceliconobj_up_alpha},
+        {"markers", game->board.warningline_tf && game->board.lastline_tf && game->board.ballcheckline_tf && game->board.blockstartline_9 &&
+                        game->board.blockstartline_11},
+        {"muzzle", game->aim.muzzleDotSprite && game->aim.muzzleDot2Sprite && game->aim.muzzle_refelct},
         {"ball counts", game->ballCountText_R && game->ballCountText_L && game->changeairplane_tweenalpha_R &&
                             game->changeairplane_tweenalpha_L},
         {"top and bottom", game->m_coverani_top && game->m_coverani_bottom && game->m_objtop_panel &&
@@ -42,27 +42,27 @@ TEST_F(GameSceneFixture, OnCreateBindsEveryPathOfTheScene) {
                              game->ballresetBtn && game->ballreturnBtn && game->ballresetBtn_scale},
         {"line destroy", game->linedestroy_carat_label && game->linedestroy_linecount_sprite &&
                              game->linedestroy_linecount_ts && game->linedestroy_linefx_ta && game->linedestroy_linefx_ts},
-        {"warning", game->m_warningobj && game->m_warningtxt},
-        {"pass lines", game->m_PassLine && game->m_PassLine3 && game->m_PassLine9 && game->m_LastLine2},
-        {"grid 9", game->m_savestart_pos_9_columns[8] && game->m_savestart_pos_9_rows[10]},
-        {"grid 11", game->m_savestart_pos_11_columns[10] && game->m_savestart_pos_11_rows[13]},
+        {"warning", game->board.m_warningobj && game->board.m_warningtxt},
+        {"pass lines", game->board.m_PassLine && game->board.m_PassLine3 && game->board.m_PassLine9 && game->board.m_LastLine2},
+        {"grid 9", game->board.m_savestart_pos_9_columns[8] && game->board.m_savestart_pos_9_rows[10]},
+        {"grid 11", game->board.m_savestart_pos_11_columns[10] && game->board.m_savestart_pos_11_rows[13]},
         {"cover set in the scene", game->m_uiroot && game->m_screen && game->m_screen_ta},
     };
     for (const auto& [what, ok] : bound) EXPECT_TRUE(ok) << what;
 
     // What OnCreate does besides binding.
-    EXPECT_EQ(game->m_savestart_pos_9_rows[0], game->m_savestart_pos_9_columns[0]);
-    EXPECT_FALSE(game->WarningPosition_9->ActiveSelf());
-    EXPECT_FALSE(game->WarningPosition_11->ActiveSelf());
-    EXPECT_FALSE(game->weapon->ActiveSelf());
-    EXPECT_NE(game->character.Get(), nullptr);
-    EXPECT_EQ(game->muzzleCollisionLayerMask, 1 << WallLayer::kLayer);
-    EXPECT_EQ(game->muzzleCollisionLayerMask2, 1 << WallLayer::kLayer);
-    EXPECT_EQ(game->muzzleCollisionLayerMask3, 1 << Game::kBrickLayer);
+    EXPECT_EQ(game->board.m_savestart_pos_9_rows[0], game->board.m_savestart_pos_9_columns[0]);
+    EXPECT_FALSE(game->board.WarningPosition_9->ActiveSelf());
+    EXPECT_FALSE(game->board.WarningPosition_11->ActiveSelf());
+    EXPECT_FALSE(game->aim.weapon->ActiveSelf());
+    EXPECT_NE(game->aim.character.Get(), nullptr);
+    EXPECT_EQ(game->aim.muzzleCollisionLayerMask, 1 << WallLayer::kLayer);
+    EXPECT_EQ(game->aim.muzzleCollisionLayerMask2, 1 << WallLayer::kLayer);
+    EXPECT_EQ(game->aim.muzzleCollisionLayerMask3, 1 << Game::kBrickLayer);
     EXPECT_TRUE(game->m_screen->ActiveSelf());
     EXPECT_TRUE(game->m_ingamestart);
     EXPECT_TRUE(game->m_uiroot->m_check_UpdateScale);
-    EXPECT_EQ(game->brickPosition, game->brickContainer->WorldPosition());
+    EXPECT_EQ(game->board.brickPosition, game->board.brickContainer->WorldPosition());
 }
 
 TEST_F(GameSceneFixture, AMissingPathIsReportedByName) {
@@ -75,10 +75,10 @@ TEST_F(GameSceneFixture, AMissingPathIsReportedByName) {
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->BindingComplete());
     EXPECT_TRUE(log.Contains("Board/Deadline")) << (log.Lines().empty() ? "" : log.Lines().front());
-    EXPECT_EQ(game->lastline_tf.Get(), nullptr);
+    EXPECT_EQ(game->board.lastline_tf.Get(), nullptr);
     // The rest is still bound.
-    EXPECT_NE(game->warningline_tf.Get(), nullptr);
-    EXPECT_NE(game->m_Item_Ball_Get_Line.Get(), nullptr);
+    EXPECT_NE(game->board.warningline_tf.Get(), nullptr);
+    EXPECT_NE(game->board.m_Item_Ball_Get_Line.Get(), nullptr);
 }
 
 TEST_F(GameSceneFixture, ScreenMetricsFollowTheScreen) {
@@ -96,13 +96,13 @@ TEST_F(GameSceneFixture, ScreenMetricsFollowTheScreen) {
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(game->change_maxY, row.changeMaxY) << row.width;
         EXPECT_EQ(game->movetick_y, 78.0f / row.changeMaxY) << row.width;
-        EXPECT_NEAR(game->muzzleDotScaleFactor, row.dotScale, 0.05f) << row.width;
+        EXPECT_NEAR(game->aim.muzzleDotScaleFactor, row.dotScale, 0.05f) << row.width;
     }
 }
 
 // A brick at a cell of the board, through the real containers.
 float CellWorldY(Game& game, float localY) {
-    return game.brickContainer->TransformPoint({0.0f, localY, 0.0f}).y;
+    return game.board.brickContainer->TransformPoint({0.0f, localY, 0.0f}).y;
 }
 
 float MarkerY(const engine::Ref<engine::Object>& marker) { return marker->WorldPosition().y; }
@@ -111,7 +111,7 @@ TEST_F(GameSceneFixture, NineColumnMarkersKeepTheBoardRules) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
     const float reveal = 0.121875f;
-    const float start = MarkerY(game->blockstartline_9);
+    const float start = MarkerY(game->board.blockstartline_9);
     struct Row {
         int mapRow;        // 0 bottom visible .. 6 top visible, 7 first hidden, -1 one move below
         bool shown;        // at or below the start line
@@ -129,14 +129,14 @@ TEST_F(GameSceneFixture, NineColumnMarkersKeepTheBoardRules) {
         {14, false, false, false, false, true, 5},
     };
     const std::vector<std::pair<engine::Ref<engine::Object>, int>> passLines{
-        {game->m_PassLine6, 5}, {game->m_PassLine5, 4}, {game->m_PassLine4, 3}, {game->m_PassLine3, 2}};
+        {game->board.m_PassLine6, 5}, {game->board.m_PassLine5, 4}, {game->board.m_PassLine4, 3}, {game->board.m_PassLine3, 2}};
     for (const Row& row : rows) {
         const float y = CellWorldY(*game, row.mapRow * 78.0f - 504.0f);
         EXPECT_EQ(y <= start, row.shown) << row.mapRow;
         EXPECT_EQ(y <= start + reveal, row.revealedEarly) << row.mapRow;
-        EXPECT_EQ(y < MarkerY(game->lastline_tf), row.endsGame) << row.mapRow;
-        EXPECT_EQ(y < MarkerY(game->warningline_tf) && y > MarkerY(game->lastline_tf), row.warns) << row.mapRow;
-        EXPECT_EQ(MarkerY(game->m_LastLine1) < y, row.turnWarns) << row.mapRow;
+        EXPECT_EQ(y < MarkerY(game->board.lastline_tf), row.endsGame) << row.mapRow;
+        EXPECT_EQ(y < MarkerY(game->board.warningline_tf) && y > MarkerY(game->board.lastline_tf), row.warns) << row.mapRow;
+        EXPECT_EQ(MarkerY(game->board.m_LastLine1) < y, row.turnWarns) << row.mapRow;
         int passed = 0;
         for (const auto& [line, count] : passLines) {
             if (y >= MarkerY(line)) {
@@ -152,8 +152,8 @@ TEST_F(GameSceneFixture, ElevenColumnLinesShowTheirRowsAndWarnOnTheBottomOne) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
     // Hundred-ball mode: the 11-column containers under the scene's own lines.
-    BoardPlacement::PlaceElevenColumnContainers(*game->board);
-    const float start = MarkerY(game->blockstartline_11);
+    BoardPlacement::PlaceElevenColumnContainers(*game->board.board);
+    const float start = MarkerY(game->board.blockstartline_11);
     const float top = CellWorldY(*game, 8.0f);
     const float firstHidden = CellWorldY(*game, 72.0f);
     const float bottom = CellWorldY(*game, -440.0f);
@@ -161,8 +161,8 @@ TEST_F(GameSceneFixture, ElevenColumnLinesShowTheirRowsAndWarnOnTheBottomOne) {
     EXPECT_GT(firstHidden, start);
     EXPECT_LE(firstHidden, start + 0.121875f);
     EXPECT_GT(CellWorldY(*game, 136.0f), start + 0.121875f);
-    EXPECT_LT(bottom, MarkerY(game->warningline_tf));
-    EXPECT_GT(CellWorldY(*game, -376.0f), MarkerY(game->warningline_tf));
+    EXPECT_LT(bottom, MarkerY(game->board.warningline_tf));
+    EXPECT_GT(CellWorldY(*game, -376.0f), MarkerY(game->board.warningline_tf));
 }
 
 TEST_F(GameSceneFixture, GridMarkersStandOnTheirCells) {
@@ -176,16 +176,16 @@ TEST_F(GameSceneFixture, GridMarkersStandOnTheirCells) {
         const engine::Ref<engine::Object>* rowMarkers;
     };
     const Family families[] = {
-        {"9", 9, 11, 78.0f, 22.0f, -582.0f, game->m_savestart_pos_9_columns.data(), game->m_savestart_pos_9_rows.data()},
-        {"11", 11, 14, 64.0f, 14.0f, -504.0f, game->m_savestart_pos_11_columns.data(),
-         game->m_savestart_pos_11_rows.data()},
+        {"9", 9, 11, 78.0f, 22.0f, -582.0f, game->board.m_savestart_pos_9_columns.data(), game->board.m_savestart_pos_9_rows.data()},
+        {"11", 11, 14, 64.0f, 14.0f, -504.0f, game->board.m_savestart_pos_11_columns.data(),
+         game->board.m_savestart_pos_11_rows.data()},
     };
     for (const Family& family : families) {
         // The 11-column grid stands on the 11-column board, which the scene start lays out.
-        if (family.columns == 11) BoardPlacement::PlaceElevenColumnStage(*game->board);
+        if (family.columns == 11) BoardPlacement::PlaceElevenColumnStage(*game->board.board);
         const float topY = family.bottomRowY + (family.rows - 1) * family.cell;
         for (int column = 0; column < family.columns; ++column) {
-            const engine::Vec3 cell = game->brickContainer->TransformPoint({family.firstX + column * family.cell, topY, 0});
+            const engine::Vec3 cell = game->board.brickContainer->TransformPoint({family.firstX + column * family.cell, topY, 0});
             EXPECT_NEAR(family.columnMarkers[column]->WorldPosition().x, cell.x, 0.0001f) << family.name << " c" << column;
         }
         for (int row = 0; row < family.rows; ++row) {
@@ -212,12 +212,12 @@ TEST_F(GameSceneFixture, CheckCreateBlockPosLiftsAPieceToTheFirstFreeCell) {
     for (const Row& row : rows) {
         std::vector<engine::Object*> made;
         for (std::size_t index = 0; index < row.takenRows.size(); ++index) {
-            engine::Object* container = index % 2 == 0 ? game->brickContainer.Get() : game->itemContainer.Get();
+            engine::Object* container = index % 2 == 0 ? game->board.brickContainer.Get() : game->board.itemContainer.Get();
             engine::Object* other = engine::CreateObject("other", container);
             other->SetLocalPosition({22.0f, row.takenRows[index], 0.0f});
             made.push_back(other);
         }
-        engine::Object* piece = engine::CreateObject("piece", game->brickContainer.Get());
+        engine::Object* piece = engine::CreateObject("piece", game->board.brickContainer.Get());
         piece->SetLocalPosition({22.0f, 42.0f, 0.0f});
         made.push_back(piece);
         const engine::Vec2 placed = game->CheckCreateBlockPos(piece, 22.0f, 42.0f);
@@ -226,9 +226,9 @@ TEST_F(GameSceneFixture, CheckCreateBlockPosLiftsAPieceToTheFirstFreeCell) {
         for (engine::Object* object : made) object->SetParent(nullptr);
     }
     // The 11-column variant climbs by 64.
-    engine::Object* below = engine::CreateObject("other", game->wallContainer.Get());
+    engine::Object* below = engine::CreateObject("other", game->board.wallContainer.Get());
     below->SetLocalPosition({14.0f, 72.0f, 0.0f});
-    engine::Object* piece = engine::CreateObject("piece", game->brickContainer.Get());
+    engine::Object* piece = engine::CreateObject("piece", game->board.brickContainer.Get());
     piece->SetLocalPosition({14.0f, 72.0f, 0.0f});
     EXPECT_EQ(game->CheckCreateBlockPos_11(piece, 14.0f, 72.0f), engine::Vec2(14.0f, 136.0f));
 }

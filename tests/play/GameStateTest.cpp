@@ -9,7 +9,7 @@ TEST_F(GameSceneFixture, ChangeStateStartsEachStatesRoutineOrArmsItsMachine) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
     // A piece on the board, so that the aim waits for a press instead of handing over to Ready.
-    engine::CreateObject("block", game->brickContainer.Get());
+    engine::CreateObject("block", game->board.brickContainer.Get());
     struct Row {
         Game::State state;
         bool routine;    // a state routine runs
@@ -46,7 +46,7 @@ TEST_F(GameSceneFixture, ChangeStateToTheCurrentStateStartsAFreshRoutine) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
     // A piece on the board, so that the aim waits for a press instead of handing over to Ready.
-    engine::CreateObject("block", game->brickContainer.Get());
+    engine::CreateObject("block", game->board.brickContainer.Get());
     game->ChangeState(Game::State::Control);
     const engine::RoutineHandle first = game->stateCoroutine;
     game->ChangeState(Game::State::Control);

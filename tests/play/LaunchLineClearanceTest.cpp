@@ -43,15 +43,15 @@ TEST_F(LaunchLineClearanceTest, ARestingBallClearsTheLowestVisibleRow) {
             for (int column : {0, family.columns / 2, family.columns - 1}) {
                 Brick* brick = GameUnitFactory::Instance()->CreateRandomBrick<Brick>(
                     1, 1, {family.columnX0 + column * family.cell, family.rowY, 0.0f}, true,
-                    game->brickContainer.Get(), [](Brick*) {}, [](Brick*) {}, 1, false, false, 1.0f, true);
+                    game->board.brickContainer.Get(), [](Brick*) {}, [](Brick*) {}, 1, false, false, 1.0f, true);
                 ASSERT_NE(brick, nullptr) << family.what;
                 row.push_back(brick);
             }
             for (int ballCode : {1, 12, 23, 34, 55}) {
                 Account::Instance()->m_use_millile = ballCode;
                 game->ChangeBallSize();
-                const float launchY = game->ballContainer->WorldPosition().y;
-                const float restingTop = launchY + game->BALL_RADIUS;
+                const float launchY = game->volley.ballContainer->WorldPosition().y;
+                const float restingTop = launchY + game->volley.BALL_RADIUS;
                 for (Brick* brick : row) {
                     ASSERT_TRUE(brick->_collider) << family.what;
                     const physics2d::Aabb bounds = physics2d::World::Bounds(*brick->_collider->Body());
@@ -59,7 +59,7 @@ TEST_F(LaunchLineClearanceTest, ARestingBallClearsTheLowestVisibleRow) {
                         << family.what << ", " << height << " high, ball code " << ballCode;
                     // The query the flight would ask: nothing of the board at the resting ball.
                     for (const physics2d::Collider* touched :
-                         physicsWorld.OverlapCircleAll({bounds.Centre().x, launchY}, game->BALL_RADIUS)) {
+                         physicsWorld.OverlapCircleAll({bounds.Centre().x, launchY}, game->volley.BALL_RADIUS)) {
                         const engine::Object* owner = physics2d::Collider2D::ObjectOf(touched);
                         EXPECT_TRUE(owner == nullptr || owner->GetComponent<Brick>() == nullptr)
                             << family.what << ", ball code " << ballCode << " touches a brick";
@@ -83,15 +83,15 @@ TEST_F(LaunchLineClearanceTest, TheStartStandsTheBoardUnderItsFamilysGrid) {
         Game* game = Begin(row.mode, row.stagenum);
         ASSERT_NE(game, nullptr) << row.what;
         const engine::Object* corner =
-            (row.eleven ? game->m_savestart_pos_11_columns.front() : game->m_savestart_pos_9_columns.front())
+            (row.eleven ? game->board.m_savestart_pos_11_columns.front() : game->board.m_savestart_pos_9_columns.front())
                 .Get();
         // The grid's top row: 10 rows of 78 above -582, or 13 of 64 above -504, in the container.
-        const engine::Vec3 cell = game->brickContainer->TransformPoint(
+        const engine::Vec3 cell = game->board.brickContainer->TransformPoint(
             {row.eleven ? 14.0f : 22.0f, row.eleven ? 328.0f : 198.0f, 0.0f});
         EXPECT_NEAR(corner->WorldPosition().x, cell.x, 0.0001f) << row.what;
         EXPECT_NEAR(corner->WorldPosition().y, cell.y, 0.0001f) << row.what;
-        EXPECT_EQ(game->brickPosition, game->brickContainer->WorldPosition()) << row.what;
-        EXPECT_EQ(game->brickContainer->WorldPosition(), game->wallContainer->WorldPosition()) << row.what;
+        EXPECT_EQ(game->board.brickPosition, game->board.brickContainer->WorldPosition()) << row.what;
+        EXPECT_EQ(game->board.brickContainer->WorldPosition(), game->board.wallContainer->WorldPosition()) << row.what;
     }
 }
 

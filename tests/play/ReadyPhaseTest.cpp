@@ -48,7 +48,7 @@ protected:
         if (started == nullptr) return nullptr;
         RunUntil([started] {
             return started->state == Game::State::GameOver || started->state == Game::State::GameClear ||
-                   (started->state == Game::State::Control && !started->m_startblockanditem_start &&
+                   (started->state == Game::State::Control && !started->board.m_startblockanditem_start &&
                     started->m_playstart_ani_state == 0);
         });
         return started;
@@ -148,9 +148,9 @@ TEST_F(ReadyPhaseTest, OnlyABrickBelowTheLastLineEndsTheGame) {
     Account::Instance()->select_stagenum = 0;
     engine::Object* lowest = scene->GetBlockChildFirst();
     ASSERT_NE(lowest, nullptr);
-    const float lastLine = scene->lastline_tf->WorldPosition().y;
-    const float oneLine = std::fabs(scene->m_savestart_pos_9_rows[1]->WorldPosition().y -
-                                    scene->m_savestart_pos_9_rows[0]->WorldPosition().y);
+    const float lastLine = scene->board.lastline_tf->WorldPosition().y;
+    const float oneLine = std::fabs(scene->board.m_savestart_pos_9_rows[1]->WorldPosition().y -
+                                    scene->board.m_savestart_pos_9_rows[0]->WorldPosition().y);
     ASSERT_GT(oneLine, 0.0f);
 
     struct Row {
@@ -192,16 +192,16 @@ TEST_F(ReadyPhaseTest, RunningThunderHoldsTheClearOffUntilALaterTurn) {
         ASSERT_NE(scene, nullptr);
         ASSERT_EQ(scene->state, Game::State::Control);
         Account::Instance()->select_stagenum = 0;
-        while (scene->brickContainer->ChildCount() > 0) {
-            scene->brickContainer->Child(0)->GetComponent<Brick>()->Destroy2();
+        while (scene->board.brickContainer->ChildCount() > 0) {
+            scene->board.brickContainer->Child(0)->GetComponent<Brick>()->Destroy2();
         }
         scene->isthunder = thunder;
-        scene->saveddata_forreturn.clear();
+        scene->board.saveddata_forreturn.clear();
         scene->ChangeState(Game::State::Ready);
         ASSERT_TRUE(RunUntil([scene] { return scene->state == Game::State::GameClear; }));
         // Only a turn that goes on takes the snapshot; the aim that follows finds the board empty
         // and sends the game to the Ready phase that clears it.
-        EXPECT_EQ(scene->saveddata_forreturn.empty(), !thunder);
+        EXPECT_EQ(scene->board.saveddata_forreturn.empty(), !thunder);
         EXPECT_FALSE(scene->isthunder);
     }
 }
@@ -245,11 +245,11 @@ TEST_F(ReadyPhaseTest, SnapshotPutsEveryLiveBrickInTheCellItStandsIn) {
         std::vector<float> columnX;
         std::vector<float> rowY;
         if (eleven) {
-            for (const auto& marker : scene->m_savestart_pos_11_columns) columnX.push_back(marker->WorldPosition().x);
-            for (const auto& marker : scene->m_savestart_pos_11_rows) rowY.push_back(marker->WorldPosition().y);
+            for (const auto& marker : scene->board.m_savestart_pos_11_columns) columnX.push_back(marker->WorldPosition().x);
+            for (const auto& marker : scene->board.m_savestart_pos_11_rows) rowY.push_back(marker->WorldPosition().y);
         } else {
-            for (const auto& marker : scene->m_savestart_pos_9_columns) columnX.push_back(marker->WorldPosition().x);
-            for (const auto& marker : scene->m_savestart_pos_9_rows) rowY.push_back(marker->WorldPosition().y);
+            for (const auto& marker : scene->board.m_savestart_pos_9_columns) columnX.push_back(marker->WorldPosition().x);
+            for (const auto& marker : scene->board.m_savestart_pos_9_rows) rowY.push_back(marker->WorldPosition().y);
         }
         const auto cellOf = [](const std::vector<float>& marks, float value) {
             for (std::size_t index = 0; index < marks.size(); ++index) {
@@ -258,12 +258,12 @@ TEST_F(ReadyPhaseTest, SnapshotPutsEveryLiveBrickInTheCellItStandsIn) {
             return -1;
         };
         const auto gridAt = [&](int column, int row) -> engine::Object* {
-            return eleven ? scene->m_screen_brick_array_11[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Get()
-                          : scene->m_screen_brick_array_9[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Get();
+            return eleven ? scene->board.m_screen_brick_array_11[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Get()
+                          : scene->board.m_screen_brick_array_9[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].Get();
         };
 
         int placed = 0;
-        for (const StateIn& cell : scene->saveddata_forreturn) {
+        for (const StateIn& cell : scene->board.saveddata_forreturn) {
             const Brick* brick = cell.brickdata.Get();
             if (brick == nullptr) continue;
             const engine::Vec3 at = brick->GetObject()->WorldPosition();
@@ -276,8 +276,8 @@ TEST_F(ReadyPhaseTest, SnapshotPutsEveryLiveBrickInTheCellItStandsIn) {
         // Every shown brick of the three rows stands on a cell.
         int shown = 0;
         const auto [lowestRow, highestRow] = std::minmax_element(rowY.begin(), rowY.end());
-        for (int index = 0; index < scene->brickContainer->ChildCount(); ++index) {
-            const engine::Object* piece = scene->brickContainer->Child(index);
+        for (int index = 0; index < scene->board.brickContainer->ChildCount(); ++index) {
+            const engine::Object* piece = scene->board.brickContainer->Child(index);
             const engine::Vec3 at = piece->WorldPosition();
             if (piece->ActiveSelf() && at.y >= *lowestRow - 1e-4f && at.y <= *highestRow + 1e-4f) ++shown;
         }
@@ -296,18 +296,18 @@ TEST_F(ReadyPhaseTest, SnapshotLeavesBrokenBricksOutAndKeepsItemsOnFixedBlocks) 
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->state, Game::State::Control);
     Account::Instance()->select_stagenum = 0;
-    Brick* broken = scene->brickContainer->Child(0)->GetComponent<Brick>();
+    Brick* broken = scene->board.brickContainer->Child(0)->GetComponent<Brick>();
     ASSERT_NE(broken, nullptr);
     broken->remainHP = 0;
     Item* held = GameUnitFactory::Instance()->CreateItem<Item>(ItemType::Spread, {0.0f, -426.0f, 0.0f}, true,
-                                                               scene->wallContainer.Get(), true);
+                                                               scene->board.wallContainer.Get(), true);
     ASSERT_NE(held, nullptr);
     ASSERT_EQ(Ready(*scene), Game::State::Control);
 
     int brokenCells = 0;
     int heldCells = 0;
     int liveBricks = 0;
-    for (const StateIn& cell : scene->saveddata_forreturn) {
+    for (const StateIn& cell : scene->board.saveddata_forreturn) {
         brokenCells += cell.brickdata.Get() == broken;
         heldCells += cell.belongwall && cell.bricktype == BrickType::Spread && cell.brickdata.Get() == nullptr;
         liveBricks += cell.brickdata.Get() != nullptr;
@@ -315,7 +315,7 @@ TEST_F(ReadyPhaseTest, SnapshotLeavesBrokenBricksOutAndKeepsItemsOnFixedBlocks) 
     EXPECT_EQ(brokenCells, 0);
     EXPECT_EQ(heldCells, 1);
     EXPECT_EQ(liveBricks, 2) << "the other brick and the fixed block";
-    for (const auto& column : scene->m_screen_brick_array_9) {
+    for (const auto& column : scene->board.m_screen_brick_array_9) {
         for (const auto& cell : column) EXPECT_NE(cell.Get(), broken->GetObject());
     }
 }

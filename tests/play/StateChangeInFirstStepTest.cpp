@@ -9,7 +9,7 @@ namespace {
 TEST_F(GameSceneFixture, TheRoutineOfAStateEnteredFromAFirstStepIsTheTrackedOne) {
     Game* game = LoadGame();
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->brickContainer->ChildCount(), 0);
+    ASSERT_EQ(game->board.brickContainer->ChildCount(), 0);
     // The scene's own start clears the empty board first; its stage-end machine is put aside.
     ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::GameClear; }));
     game->isgameclear_playing = false;

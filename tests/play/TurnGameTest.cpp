@@ -65,10 +65,10 @@ TEST_F(TurnGameTest, ScoreGrowsByTensAndMovesTheGaugeInStageModeOnly) {
                                             ->Text();
         game->currentscore = 0;
         game->addscore = 10;
-        game->blockcount = 10;
+        game->board.blockcount = 10;
         for (int n = 0; n < 4; ++n) game->OnRovivOcore(nullptr);
         EXPECT_EQ(game->currentscore, 100) << row.mode;  // 10 x 4 x 5 / 2
-        EXPECT_EQ(game->blockcount, 6) << row.mode;
+        EXPECT_EQ(game->board.blockcount, 6) << row.mode;
         const ui::Label* label = row.mode == 2 ? game->score_label_classic.Get()
                                  : row.mode == 1 ? game->score_label_100ball.Get()
                                                  : game->score_label_normal.Get();
@@ -94,18 +94,18 @@ TEST_F(TurnGameTest, RestoredLineAndVisibility) {
 TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     Game* game = Begin(0, 3);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->m_startblockanditem_start; }));
+    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->board.m_startblockanditem_start; }));
     // A broken brick still on the board, and an item held on a fixed block.
-    Brick* broken = AddBrick(*game, 1, 1, {-312.0f, -270.0f, 0.0f}, game->brickContainer.Get());
+    Brick* broken = AddBrick(*game, 1, 1, {-312.0f, -270.0f, 0.0f}, game->board.brickContainer.Get());
     ASSERT_NE(broken, nullptr);
     broken->remainHP = 0;
     Item* held = GameUnitFactory::Instance()->CreateItem<Item>(ItemType::Spread, {0.0f, -426.0f, 0.0f}, true,
-                                                               game->wallContainer.Get(), true);
+                                                               game->board.wallContainer.Get(), true);
     ASSERT_NE(held, nullptr);
     game->save_current_blockstate();
     bool brokenCaptured = false;
     bool heldCaptured = false;
-    for (const StateIn& cell : game->saveddata_forreturn) {
+    for (const StateIn& cell : game->board.saveddata_forreturn) {
         if (cell.brickdata.Get() == broken) brokenCaptured = true;
         if (cell.belongwall && cell.bricktype == BrickType::Spread) heldCaptured = true;
     }
@@ -114,7 +114,7 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
 
     // Every live brick shown on a cell is in the grid at its cell.
     int inGrid = 0;
-    for (const auto& column : game->m_screen_brick_array_9) {
+    for (const auto& column : game->board.m_screen_brick_array_9) {
         for (const auto& cell : column) inGrid += cell ? 1 : 0;
     }
     EXPECT_GT(inGrid, 0);
@@ -127,8 +127,8 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     for (const Save_Stage_Object& object : kept->objectlist) empties += object.IsBlockOrItem == Save_Stage_Object::kEmpty;
     EXPECT_EQ(empties, 1);
     EXPECT_EQ(kept->objectlist.size(),
-              static_cast<std::size_t>(game->brickContainer->ChildCount() + game->itemContainer->ChildCount() +
-                                       game->wallContainer->ChildCount()));
+              static_cast<std::size_t>(game->board.brickContainer->ChildCount() + game->board.itemContainer->ChildCount() +
+                                       game->board.wallContainer->ChildCount()));
 
     // The kept stage restored in a new scene plays on from its first Ready phase.
     broken->remainHP = 1;
@@ -139,9 +139,9 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->state, Game::State::Control);
     EXPECT_FALSE(Account::Instance()->m_loadstage_success);
-    EXPECT_TRUE(again->m_startblockanditem_start_check);
-    EXPECT_EQ(again->brickContainer->ChildCount() + again->itemContainer->ChildCount() +
-                  again->wallContainer->ChildCount(),
+    EXPECT_TRUE(again->board.m_startblockanditem_start_check);
+    EXPECT_EQ(again->board.brickContainer->ChildCount() + again->board.itemContainer->ChildCount() +
+                  again->board.wallContainer->ChildCount(),
               static_cast<int>(kept->objectlist.size()));
     Game::Save_Stage_Clean();
     again->ChangeState(Game::State::Ready);

@@ -142,12 +142,12 @@ void PlayerView::Shoot(const std::string& name) {
 PlayerView::Phase PlayerView::PhaseOf(const Game& game) const {
     if (game.state == Game::State::GameOver || game.state == Game::State::GameClear) return Phase::Ended;
     const bool coverUp = game.noclickobj && game.noclickobj->ActiveSelf();
-    const bool blocked = game.isitem || game.m_startblockanditem_start || game.islinedestroy_aniplay;
-    if (game.state == Game::State::Control && game._GameFireState == GameFireType::None) {
-        if (game.isDragging && Shown(game.weapon.Get())) return Phase::Aiming;
-        if (!game.isDragging && !coverUp && !blocked && game.m_playstart_ani_state == 0) return Phase::ReadyToAim;
+    const bool blocked = game.isitem || game.board.m_startblockanditem_start || game.islinedestroy_aniplay;
+    if (game.state == Game::State::Control && game.volley._GameFireState == GameFireType::None) {
+        if (game.aim.isDragging && Shown(game.aim.weapon.Get())) return Phase::Aiming;
+        if (!game.aim.isDragging && !coverUp && !blocked && game.m_playstart_ani_state == 0) return Phase::ReadyToAim;
     }
-    if (game.state == Game::State::Waiting && !game.firedBalls.empty()) return Phase::Flight;
+    if (game.state == Game::State::Waiting && !game.volley.firedBalls.empty()) return Phase::Flight;
     return Phase::Between;
 }
 
@@ -157,8 +157,8 @@ engine::Vec2 PlayerView::ToDesign(engine::Vec3 worldPoint) {
 }
 
 render::Rect PlayerView::BoardFrame(const Game& game) const {
-    if (!game.brickBoardCover) return {0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)};
-    return render::SceneRenderer::Place(*game.brickBoardCover.Get(), kWidth, kHeight).rect;
+    if (!game.board.brickBoardCover) return {0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    return render::SceneRenderer::Place(*game.board.brickBoardCover.Get(), kWidth, kHeight).rect;
 }
 
 std::string PlayerView::Where(const Drawn& drawn) const {
@@ -170,7 +170,7 @@ std::string PlayerView::Where(const Drawn& drawn) const {
 void PlayerView::ScheduleAim(const Game& game, int turnIndex) {
     const float release = kReleaseAngles[static_cast<std::size_t>(turnIndex) % kReleaseAngles.size()];
     const float sweepFrom = std::clamp(release + (release > 0.0f ? -50.0f : 50.0f), -80.0f, 80.0f);
-    const engine::Vec3 launcher = game.character ? game.character->GetObject()->WorldPosition() : engine::Vec3{};
+    const engine::Vec3 launcher = game.aim.character ? game.aim.character->GetObject()->WorldPosition() : engine::Vec3{};
     // Screen pixels, y up; the pointer stays 100 pixels above the launcher, inside the board's band.
     const auto pointerAt = [&](float degrees) {
         const float x = 360.0f + launcher.x * 640.0f + 100.0f * std::tan(degrees * 3.14159265f / 180.0f);
@@ -281,9 +281,9 @@ PlayRecord PlayerView::Play(int stagenum, int volleys) {
     }
     if (const Game* game = Game::instance.Get()) {
         record.lastSeen = Format("state %.0f, fire state %.0f, dragging %.0f, cover %.0f", static_cast<int>(game->state),
-                                 static_cast<int>(game->_GameFireState), game->isDragging,
+                                 static_cast<int>(game->volley._GameFireState), game->aim.isDragging,
                                  game->noclickobj && game->noclickobj->ActiveSelf()) +
-                          Format(", start drop-in %.0f, booster %.0f, play start %.0f", game->m_startblockanditem_start,
+                          Format(", start drop-in %.0f, booster %.0f, play start %.0f", game->board.m_startblockanditem_start,
                                  game->isitem, game->m_playstart_ani_state);
     }
     return record;
@@ -328,7 +328,7 @@ const Brick* HittableBrick(const engine::Object& piece) {
 
 void PlayerView::TrackHittableBricks(const Game& game, int frameNumber) {
     std::map<const engine::Object*, int> now;
-    for (const engine::Object* container : {ObjectOf(game.brickContainer), ObjectOf(game.wallContainer)}) {
+    for (const engine::Object* container : {ObjectOf(game.board.brickContainer), ObjectOf(game.board.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
             if (HittableBrick(*piece) == nullptr) continue;
             const auto known = hittableSince.find(piece);
@@ -339,9 +339,9 @@ void PlayerView::TrackHittableBricks(const Game& game, int frameNumber) {
 }
 
 void PlayerView::CheckBricks(const Game& game, int frameNumber, PlayRecord& record) {
-    if (game.m_startblockanditem_start) return;
+    if (game.board.m_startblockanditem_start) return;
     const render::Rect board = BoardFrame(game);
-    for (const engine::Object* container : {ObjectOf(game.brickContainer), ObjectOf(game.wallContainer)}) {
+    for (const engine::Object* container : {ObjectOf(game.board.brickContainer), ObjectOf(game.board.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
             const Brick* brick = HittableBrick(*piece);
             if (brick == nullptr) continue;
@@ -402,12 +402,12 @@ void PlayerView::CheckBottomBar(const Game& game, Phase phase, int framesInPhase
     const render::Rect screen{0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)};
     if (!aiming) return;
 
-    const Drawn* handle = frame.Of(WidgetOf(game.boardbarangle));
+    const Drawn* handle = frame.Of(WidgetOf(game.aim.boardbarangle));
     if (handle == nullptr || handle->Opacity() < kOpaque || !Inside(handle->Shown(), screen, 0.5f)) {
         findings.Add("the aim bar's handle is not shown " + when + turnText);
     }
 
-    const Ball* launcherBall = game.dummyBall.Get();
+    const Ball* launcherBall = game.volley.dummyBall.Get();
     const Drawn* ball = launcherBall != nullptr ? frame.Of(WidgetOf(launcherBall->m_sprite)) : nullptr;
     int badges = 0;
     const std::pair<const engine::Ref<engine::Object>*, const engine::Ref<ui::Label>*> badgeParts[] = {
@@ -453,10 +453,10 @@ void PlayerView::CheckGuideLines(const Game& game, PlayRecord& record) {
     Findings& findings = record.findings[Check::Guide];
     const std::string turnText = " (turn " + std::to_string(turn) + ")";
     const render::Rect board = BoardFrame(game);
-    const engine::Vec2 muzzle = ToDesign(game.muzzle ? game.muzzle->WorldPosition() : engine::Vec3{});
+    const engine::Vec2 muzzle = ToDesign(game.aim.muzzle ? game.aim.muzzle->WorldPosition() : engine::Vec3{});
     if (std::fabs(muzzle.x - static_cast<float>(kWidth) / 2.0f) > 40.0f) ++record.offCentreAimFrames;
 
-    const Ball* ghostBall = game.refelctBall.Get();
+    const Ball* ghostBall = game.volley.refelctBall.Get();
     const Drawn* ghost = ghostBall != nullptr ? frame.Of(WidgetOf(ghostBall->m_sprite)) : nullptr;
     if (ghost == nullptr || !ghost->Visible(0.5f)) {
         findings.Add("the ghost ball is not drawn while aiming" + turnText);
@@ -471,7 +471,7 @@ void PlayerView::CheckGuideLines(const Game& game, PlayRecord& record) {
         return Contains(board, line.a, 12.0f) && Contains(board, line.b, 12.0f);
     };
 
-    const Drawn* first = frame.Of(WidgetOf(game.muzzleDotSprite));
+    const Drawn* first = frame.Of(WidgetOf(game.aim.muzzleDotSprite));
     if (first != nullptr && first->Visible(0.3f)) {
         const Segment line = StripEnds(*first);
         const bool fromLauncher = PixelsBetween(line.a, muzzle) <= 30.0f || PixelsBetween(line.b, muzzle) <= 30.0f;
@@ -488,7 +488,7 @@ void PlayerView::CheckGuideLines(const Game& game, PlayRecord& record) {
         findings.Add("no first guide line to a ghost ball far from the launcher" + turnText);
     }
 
-    const Drawn* second = frame.Of(WidgetOf(game.muzzleDot2Sprite));
+    const Drawn* second = frame.Of(WidgetOf(game.aim.muzzleDot2Sprite));
     if (second == nullptr || !second->Visible(0.3f)) return;
     const Segment line = StripEnds(*second);
     const float gap = std::min(PixelsBetween(line.a, ghostCentre), PixelsBetween(line.b, ghostCentre));
@@ -580,14 +580,14 @@ void PlayerView::CheckEffects(const Game&, const Check flatSquares, PlayRecord& 
 
 void PlayerView::CheckStageStart(const Game& game, PlayRecord& record) {
     const engine::Object* startLine =
-        Account::Instance()->m_ingame_create9 ? game.blockstartline_11.Get() : game.blockstartline_9.Get();
+        Account::Instance()->m_ingame_create9 ? game.board.blockstartline_11.Get() : game.board.blockstartline_9.Get();
     if (startLine == nullptr) return;
     const float topY = startLine->WorldPosition().y;
     // The start rows drop in through the board's top edge: what shows of a piece above the start
     // line lies inside the board picture, never above it.
     const render::Rect board = BoardFrame(game);
     for (const engine::Object* container :
-         {ObjectOf(game.brickContainer), ObjectOf(game.itemContainer), ObjectOf(game.wallContainer)}) {
+         {ObjectOf(game.board.brickContainer), ObjectOf(game.board.itemContainer), ObjectOf(game.board.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
             if (!Shown(piece) || piece->WorldPosition().y <= topY) continue;
             for (const Drawn& drawn : frame.draws) {
@@ -608,7 +608,7 @@ void PlayerView::CheckPlaceholders(PlayRecord& record) {
 
 int PlayerView::BombsOnBoard(const Game& game) const {
     int bombs = 0;
-    for (const engine::Object* container : {ObjectOf(game.brickContainer), ObjectOf(game.wallContainer)}) {
+    for (const engine::Object* container : {ObjectOf(game.board.brickContainer), ObjectOf(game.board.wallContainer)}) {
         for (const engine::Object* piece : ChildrenOf(container)) {
             const Brick* brick = piece->GetComponent<Brick>();
             if (brick != nullptr && Shown(piece) && !brick->isDestroying && IsBomb(brick->brickType)) ++bombs;
