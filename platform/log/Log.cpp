@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace logging {
 namespace {
@@ -72,6 +74,14 @@ bool Capture::Contains(std::string_view fragment) const {
         if (line.find(fragment) != std::string::npos) return true;
     }
     return false;
+}
+
+bool WriteOnce(Level level, std::string_view line) {
+    static std::set<std::string, std::less<>> written;
+    if (written.contains(line)) return false;
+    written.emplace(line);
+    Write(level, line);
+    return true;
 }
 
 }  // namespace logging

@@ -50,6 +50,11 @@ void Error(std::string_view format, const Args&... arguments) {
     Write(Level::Error, Format(format, arguments...));
 }
 
+// Writes `line` the first time this run sees that very line, and nothing after: for a path the
+// game reaches every frame (a part of the game not built yet says once that it was reached).
+// Whether it wrote.
+bool WriteOnce(Level level, std::string_view line);
+
 // While alive, every line goes to `lines` (and nowhere else); the previous sink comes back after.
 class Capture {
 public:

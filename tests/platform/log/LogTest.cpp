@@ -36,3 +36,11 @@ TEST(LogCapture, CollectsLinesAndRestoresTheSink) {
     ASSERT_EQ(outer.size(), 1u);
     EXPECT_EQ(outer[0], "after");
 }
+
+TEST(LogTest, WriteOnceWritesEachLineTheFirstTimeOnly) {
+    logging::Capture capture;
+    EXPECT_TRUE(logging::WriteOnce(logging::Level::Info, "LogTest: pause reached"));
+    EXPECT_FALSE(logging::WriteOnce(logging::Level::Info, "LogTest: pause reached"));
+    EXPECT_TRUE(logging::WriteOnce(logging::Level::Warning, "LogTest: shop reached"));
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"LogTest: pause reached", "LogTest: shop reached"}));
+}
