@@ -43,6 +43,7 @@
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
+#include "ui/art/GameArt.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<render::SpriteCatalogue> catalogue;
     std::unique_ptr<render::SceneRenderer> renderer;
     if (canvas != nullptr) {
-        catalogue = std::make_unique<render::SpriteCatalogue>(&canvas->Fonts());
+        catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
         canvas->UseCatalogue(*catalogue);
         renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
         if (canvas->IsWindow()) world.SetDrawHook([&renderer] { renderer->DrawFrame(); });

@@ -12,7 +12,7 @@ void InputState::BeginFrame() {
     for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
 }
 
-void InputState::MovePointer(engine::Vec2 position) { pointer = position; }
+void InputState::MovePointer(math::Vec2 position) { pointer = position; }
 
 void InputState::PressButton(int button) {
     if (!Valid(button)) return;
@@ -33,7 +33,7 @@ Touch* InputState::FindTouch(int id) {
     return nullptr;
 }
 
-void InputState::BeginTouch(int id, engine::Vec2 position) {
+void InputState::BeginTouch(int id, math::Vec2 position) {
     if (Touch* touch = FindTouch(id)) {
         touch->position = position;
         return;
@@ -41,14 +41,14 @@ void InputState::BeginTouch(int id, engine::Vec2 position) {
     touches.push_back({id, position, TouchPhase::Began});
 }
 
-void InputState::MoveTouch(int id, engine::Vec2 position) {
+void InputState::MoveTouch(int id, math::Vec2 position) {
     Touch* touch = FindTouch(id);
     if (touch == nullptr) return;
     if (touch->position != position && touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
     touch->position = position;
 }
 
-void InputState::EndTouch(int id, engine::Vec2 position) {
+void InputState::EndTouch(int id, math::Vec2 position) {
     Touch* touch = FindTouch(id);
     if (touch == nullptr) return;
     touch->position = position;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "platform/math/Math.h"
 
 namespace input {
 
@@ -13,7 +13,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int id = 0;
-    engine::Vec2 position;
+    math::Vec2 position;
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -24,7 +24,7 @@ public:
     // Start of a frame: forgets this-frame edges and ended touches, moved touches become stationary.
     void BeginFrame();
 
-    engine::Vec2 PointerPosition() const { return pointer; }
+    math::Vec2 PointerPosition() const { return pointer; }
     // Mouse buttons 0 (left), 1 (right), 2 (middle).
     bool MouseButtonDown(int button) const { return Valid(button) && down[button]; }
     bool MouseButton(int button) const { return Valid(button) && held[button]; }
@@ -38,12 +38,12 @@ public:
     bool IsPaused() const { return paused; }
 
     // Written by input sources.
-    void MovePointer(engine::Vec2 position);
+    void MovePointer(math::Vec2 position);
     void PressButton(int button);
     void ReleaseButton(int button);
-    void BeginTouch(int id, engine::Vec2 position);
-    void MoveTouch(int id, engine::Vec2 position);
-    void EndTouch(int id, engine::Vec2 position);
+    void BeginTouch(int id, math::Vec2 position);
+    void MoveTouch(int id, math::Vec2 position);
+    void EndTouch(int id, math::Vec2 position);
     void PressBackKey() { backKeyDown = true; }
     void SetFocus(bool focus) { hasFocus = focus; }
     void SetPaused(bool pause) { paused = pause; }
@@ -52,7 +52,7 @@ private:
     static bool Valid(int button) { return button >= 0 && button < kMouseButtons; }
     Touch* FindTouch(int id);
 
-    engine::Vec2 pointer;
+    math::Vec2 pointer;
     std::array<bool, kMouseButtons> down{};
     std::array<bool, kMouseButtons> held{};
     std::array<bool, kMouseButtons> up{};

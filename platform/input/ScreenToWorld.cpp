@@ -2,14 +2,14 @@
 
 namespace input {
 
-engine::Vec2 ScreenToWorld(engine::Vec2 screenPoint, const OrthographicView& view) {
+math::Vec2 ScreenToWorld(math::Vec2 screenPoint, const OrthographicView& view) {
     if (view.screenWidth <= 0.0f || view.screenHeight <= 0.0f) return view.cameraPosition;
     const float unitsPerPixel = 2.0f * view.orthographicSize / view.screenHeight;
     return {view.cameraPosition.x + (screenPoint.x - view.screenWidth * 0.5f) * unitsPerPixel,
             view.cameraPosition.y + (screenPoint.y - view.screenHeight * 0.5f) * unitsPerPixel};
 }
 
-engine::Vec2 WorldToScreen(engine::Vec2 worldPoint, const OrthographicView& view) {
+math::Vec2 WorldToScreen(math::Vec2 worldPoint, const OrthographicView& view) {
     if (view.orthographicSize <= 0.0f || view.screenHeight <= 0.0f) return {};
     const float pixelsPerUnit = view.screenHeight / (2.0f * view.orthographicSize);
     return {(worldPoint.x - view.cameraPosition.x) * pixelsPerUnit + view.screenWidth * 0.5f,

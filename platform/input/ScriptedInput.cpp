@@ -42,20 +42,20 @@ void ScriptedInput::Add(Action action) {
     actions.insert(at, action);
 }
 
-void ScriptedInput::Press(long long frame, engine::Vec2 position) { Add({frame, Kind::Press, position, true}); }
-void ScriptedInput::MoveTo(long long frame, engine::Vec2 position) { Add({frame, Kind::Move, position, true}); }
+void ScriptedInput::Press(long long frame, math::Vec2 position) { Add({frame, Kind::Press, position, true}); }
+void ScriptedInput::MoveTo(long long frame, math::Vec2 position) { Add({frame, Kind::Move, position, true}); }
 void ScriptedInput::Release(long long frame) { Add({frame, Kind::Release, {}, true}); }
 void ScriptedInput::BackKey(long long frame) { Add({frame, Kind::Back, {}, true}); }
 void ScriptedInput::Focus(long long frame, bool hasFocus) { Add({frame, Kind::Focus, {}, hasFocus}); }
 void ScriptedInput::Pause(long long frame, bool paused) { Add({frame, Kind::Pause, {}, paused}); }
 
-void ScriptedInput::Drag(long long startFrame, long long endFrame, engine::Vec2 from, engine::Vec2 to) {
+void ScriptedInput::Drag(long long startFrame, long long endFrame, math::Vec2 from, math::Vec2 to) {
     if (endFrame < startFrame) std::swap(startFrame, endFrame);
     Press(startFrame, from);
     const long long steps = endFrame - startFrame;
     for (long long step = 1; step <= steps; ++step) {
         float t = static_cast<float>(step) / static_cast<float>(steps);
-        MoveTo(startFrame + step, engine::Lerp(from, to, t));
+        MoveTo(startFrame + step, math::Lerp(from, to, t));
     }
     Release(endFrame);
 }

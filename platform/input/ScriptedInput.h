@@ -20,11 +20,11 @@ namespace input {
 
 class ScriptedInput : public InputSource {
 public:
-    void Press(long long frame, engine::Vec2 position);
-    void MoveTo(long long frame, engine::Vec2 position);
+    void Press(long long frame, math::Vec2 position);
+    void MoveTo(long long frame, math::Vec2 position);
     // Press at `from` on `startFrame`, move in a straight line one step a frame, release at `to` on
     // `endFrame`.
-    void Drag(long long startFrame, long long endFrame, engine::Vec2 from, engine::Vec2 to);
+    void Drag(long long startFrame, long long endFrame, math::Vec2 from, math::Vec2 to);
     void Release(long long frame);
     void BackKey(long long frame);
     void Focus(long long frame, bool hasFocus);
@@ -43,13 +43,13 @@ private:
     struct Action {
         long long frame;
         Kind kind;
-        engine::Vec2 position;
+        math::Vec2 position;
         bool flag;
     };
     void Add(Action action);
 
     std::vector<Action> actions;  // kept in frame order, same frame in the order added
-    engine::Vec2 pointer;
+    math::Vec2 pointer;
     bool pressed = false;
 };
 

@@ -15,13 +15,13 @@ SdlInputSource::~SdlInputSource() {
     if (ready) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-engine::Vec2 SdlInputSource::ToScreen(float designX, float designY) const {
+math::Vec2 SdlInputSource::ToScreen(float designX, float designY) const {
     const float scaleX = mapping.designWidth > 0 ? static_cast<float>(mapping.screenWidth) / static_cast<float>(mapping.designWidth) : 1.0f;
     const float scaleY = mapping.designHeight > 0 ? static_cast<float>(mapping.screenHeight) / static_cast<float>(mapping.designHeight) : 1.0f;
     return {designX * scaleX, static_cast<float>(mapping.screenHeight) - designY * scaleY};
 }
 
-engine::Vec2 SdlInputSource::FingerToScreen(std::uint32_t windowId, float normalX, float normalY) const {
+math::Vec2 SdlInputSource::FingerToScreen(std::uint32_t windowId, float normalX, float normalY) const {
     // Fingers come in window fractions; through the renderer they land in the letter-boxed design.
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
@@ -61,7 +61,7 @@ void SdlInputSource::Poll(long long /*frame*/, InputState& state) {
 void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
     switch (event.type) {
     case SDL_MOUSEMOTION: {
-        const engine::Vec2 point = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        const math::Vec2 point = ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         state.MovePointer(point);
         if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) state.MoveTouch(0, point);
         break;
@@ -74,7 +74,7 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
         if (event.button.button == SDL_BUTTON_RIGHT) button = 1;
         if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
         if (button < 0) break;
-        const engine::Vec2 point = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        const math::Vec2 point = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         state.MovePointer(point);
         if (pressed) {
             state.PressButton(button);
@@ -93,7 +93,7 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
     case SDL_FINGERUP: {
         const int id = TouchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
         if (id < 0) break;
-        const engine::Vec2 point = FingerToScreen(event.tfinger.windowID, event.tfinger.x, event.tfinger.y);
+        const math::Vec2 point = FingerToScreen(event.tfinger.windowID, event.tfinger.x, event.tfinger.y);
         if (event.type == SDL_FINGERDOWN) {
             state.BeginTouch(id, point);
         } else if (event.type == SDL_FINGERMOTION) {

@@ -40,7 +40,7 @@ public:
     // The window was closed (or the system asked the app to end).
     bool QuitRequested() const { return quitRequested; }
 
-    engine::Vec2 ToScreen(float designX, float designY) const;
+    math::Vec2 ToScreen(float designX, float designY) const;
 
 private:
     static constexpr int kMaxFingers = 10;
@@ -50,7 +50,7 @@ private:
     };
     // Touch ids start after the mouse's touch 0; -1 when every slot is taken.
     int TouchIdFor(std::int64_t sdlFinger, bool starting);
-    engine::Vec2 FingerToScreen(std::uint32_t windowId, float normalX, float normalY) const;
+    math::Vec2 FingerToScreen(std::uint32_t windowId, float normalX, float normalY) const;
 
     ScreenMapping mapping;
     std::array<Finger, kMaxFingers> fingers{};

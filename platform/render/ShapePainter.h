@@ -1,7 +1,7 @@
 #pragma once
 // Anti-aliased shape painting on an Image. A shape is a signed distance field in pixels (negative
 // inside); coverage comes from the distance at each pixel centre, so edges stay smooth at any size.
-// The sprite catalogue draws every picture of the game from these few shapes.
+// Sprite recipes paint their pictures from these few shapes.
 
 #include <functional>
 #include <vector>

@@ -5,9 +5,7 @@
 #include <numeric>
 
 #include "platform/log/Log.h"
-#include "platform/render/FontSet.h"
 #include "platform/render/Image.h"
-#include "platform/render/SpriteArt.h"
 
 namespace render {
 
@@ -35,15 +33,8 @@ PixelPage EmptyPage(int width, int height) {
 
 }  // namespace
 
-SpriteCatalogue::SpriteCatalogue(FontSet* glyphs) { Build(glyphs); }
-
-SpriteCatalogue::SpriteCatalogue() {
-    FontSet glyphs;
-    Build(&glyphs);
-}
-
-void SpriteCatalogue::Build(FontSet* glyphs) {
-    std::vector<SpriteRecipe> recipes = GameSpriteRecipes(glyphs);
+SpriteCatalogue::SpriteCatalogue(const SpriteRecipes& table) {
+    const std::vector<SpriteRecipe>& recipes = table.sprites;
     std::vector<Image> images;
     images.reserve(recipes.size());
     for (const SpriteRecipe& recipe : recipes) {
@@ -92,7 +83,12 @@ void SpriteCatalogue::Build(FontSet* glyphs) {
         shelfHeight = std::max(shelfHeight, image.Height());
     }
 
-    for (const SheetRecipe& recipe : GameSheetRecipes()) {
+    for (const SheetRecipe& recipe : table.sheets) {
+        if (sheets.count(recipe.name) != 0 || recipe.columns <= 0 || recipe.rows <= 0 || recipe.cellWidth <= 0 ||
+            recipe.cellHeight <= 0) {
+            logging::Error("Render.Sprites > bad or repeated sheet row {0}", recipe.name);
+            continue;
+        }
         SheetInfo info{recipe.columns, recipe.rows, recipe.cellWidth, recipe.cellHeight};
         PixelPage page = EmptyPage(recipe.columns * recipe.cellWidth, recipe.rows * recipe.cellHeight);
         for (int cell = 0; cell < info.CellCount(); ++cell) {

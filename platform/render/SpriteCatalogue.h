@@ -1,7 +1,7 @@
 #pragma once
-// Every sprite of the game, painted by code at start-up (see SpriteArt.h for the table) and packed
-// into atlas pages, plus the sheets whose cells are addressed by number (the flag sheet). The
-// catalogue lives in memory only; a Canvas uploads it into textures.
+// Sprites painted by code at start-up from a table of recipes (SpriteRecipe.h) and packed into
+// atlas pages, plus the sheets whose cells are addressed by number. The catalogue lives in memory
+// only; a Canvas uploads it into textures.
 
 #include <cstdint>
 #include <map>
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "platform/render/Rect.h"
+#include "platform/render/SpriteRecipe.h"
 
 namespace render {
-
-class FontSet;
 
 // Pixels in 32-bit ARGB, row after row.
 struct PixelPage {
@@ -47,10 +46,8 @@ struct SheetInfo {
 
 class SpriteCatalogue {
 public:
-    // Paints the game's table; `glyphs` (may be null) draws the words on badges.
-    explicit SpriteCatalogue(FontSet* glyphs);
-    // Paints the game's table with the system's fonts.
-    SpriteCatalogue();
+    // Paints every recipe once; a repeated name or a size that fits no page is logged and left out.
+    explicit SpriteCatalogue(const SpriteRecipes& recipes);
 
     const SpriteInfo* Find(std::string_view name) const;
     const SheetInfo* FindSheet(std::string_view name) const;
@@ -68,8 +65,6 @@ public:
     static constexpr int kPageSize = 2048;
 
 private:
-    void Build(FontSet* glyphs);
-
     std::map<std::string, SpriteInfo, std::less<>> sprites;
     std::vector<std::string> names;
     std::vector<PixelPage> pages;

@@ -24,6 +24,7 @@
 #include "platform/ui/Sprite.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
+#include "ui/art/GameArt.h"
 
 namespace visual {
 namespace {
@@ -104,7 +105,7 @@ PlayerView::PlayerView(std::string shotFolder) : shots(std::move(shotFolder)) {
     GameRun::Prepare();
     canvas = render::Canvas::OpenOffscreen(kWidth, kHeight);
     if (canvas == nullptr) return;
-    catalogue = std::make_unique<render::SpriteCatalogue>(&canvas->Fonts());
+    catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
     canvas->UseCatalogue(*catalogue);
     renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
     canvas->SetDrawListener([this](const render::DrawCall& call) {

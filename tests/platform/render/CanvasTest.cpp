@@ -34,8 +34,8 @@ bool Near(Argb pixel, Argb expected, int tolerance = 6) {
 const Argb kBlack{255, 0, 0, 0};
 
 TEST_F(CanvasFixture, DrawsASpriteAtItsRectInDesignPixels) {
-    canvas->DrawSprite("brick_3", {100, 200, 78, 78});
-    Argb expected = Split(testing::SharedCatalogue().SpritePixel("brick_3", 39, 50));
+    canvas->DrawSprite("square", {100, 200, 78, 78});
+    Argb expected = Split(testing::SharedCatalogue().SpritePixel("square", 39, 50));
     EXPECT_TRUE(Is(Pixel(139, 250), expected));
     EXPECT_TRUE(Is(Pixel(99, 250), kBlack));
     EXPECT_TRUE(Is(Pixel(179, 250), kBlack));
@@ -56,7 +56,7 @@ TEST_F(CanvasFixture, TintAndAlphaMultiply) {
 TEST_F(CanvasFixture, RotationTurnsCounterClockwiseAboutTheCentre) {
     SpriteStyle turned;
     turned.rotation = 90.0f;
-    canvas->DrawSprite("brick_1_1", {300, 300, 78, 78}, turned);
+    canvas->DrawSprite("triangle", {300, 300, 78, 78}, turned);
     EXPECT_NE(Pixel(300 + 66, 300 + 12).r, 0) << "solid corner moved to the top right";
     EXPECT_TRUE(Is(Pixel(300 + 66, 300 + 66), kBlack)) << "bottom right is open after the turn";
     EXPECT_TRUE(Is(Pixel(300 + 12, 300 + 12), kBlack));
@@ -65,7 +65,7 @@ TEST_F(CanvasFixture, RotationTurnsCounterClockwiseAboutTheCentre) {
 TEST_F(CanvasFixture, SlicedSpritesKeepTheirCornersAndFilledSpritesShowTheirShare) {
     SpriteStyle sliced;
     sliced.mode = SpriteMode::Sliced;
-    canvas->DrawSprite("button_green", {100, 100, 500, 120}, sliced);
+    canvas->DrawSprite("button", {100, 100, 500, 120}, sliced);
     // Rounded corners stay round at any size, the middle is the button's face.
     EXPECT_TRUE(Is(Pixel(103, 103), kBlack));
     EXPECT_TRUE(Is(Pixel(596, 103), kBlack));
@@ -84,7 +84,7 @@ TEST_F(CanvasFixture, SlicedSpritesKeepTheirCornersAndFilledSpritesShowTheirShar
     EXPECT_TRUE(Is(Pixel(320, 550), {255, 255, 255, 255}));
 
     // A sliced gauge cut at 50 % keeps its rounded left end instead of squeezing it.
-    canvas->DrawSprite("gauge_fill", {0, 700, 400, 24}, filled = {.mode = SpriteMode::Filled, .fillAmount = 0.5f});
+    canvas->DrawSprite("gauge", {0, 700, 400, 24}, filled = {.mode = SpriteMode::Filled, .fillAmount = 0.5f});
     EXPECT_TRUE(Is(Pixel(3, 703), kBlack));
     EXPECT_GT(Pixel(100, 712).r, 200);
     EXPECT_GT(Pixel(20, 705).r, 150) << "the round end keeps its radius, not stretched";
@@ -94,24 +94,24 @@ TEST_F(CanvasFixture, SlicedSpritesKeepTheirCornersAndFilledSpritesShowTheirShar
 
 TEST_F(CanvasFixture, UnknownSpriteIsAMagentaBoxLoggedOnce) {
     logging::Capture log;
-    canvas->DrawSprite("brick_9", {10, 10, 40, 40});
-    canvas->DrawSprite("brick_9", {60, 10, 40, 40});
+    canvas->DrawSprite("no_such_sprite", {10, 10, 40, 40});
+    canvas->DrawSprite("no_such_sprite", {60, 10, 40, 40});
     EXPECT_TRUE(Is(Pixel(30, 30), {255, 255, 0, 255}));
     EXPECT_TRUE(Is(Pixel(80, 30), {255, 255, 0, 255}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("brick_9"));
+    EXPECT_TRUE(log.Contains("no_such_sprite"));
 }
 
 TEST_F(CanvasFixture, TextureCellsDrawTheirCellAndRefuseOthersOnce) {
     logging::Capture log;
-    canvas->DrawTextureCell("flag", 255, {0, 0, 96, 64});
-    Argb noFlag = Pixel(48, 32);
-    EXPECT_GT(noFlag.r, 150) << "the no-flag cell is light grey";
-    EXPECT_LE(std::abs(noFlag.r - noFlag.b), 20);
+    canvas->DrawTextureCell("cells", testing::kTestSheetLastCell, {0, 0, 96, 64});
+    Argb lastCell = Pixel(48, 32);
+    EXPECT_GT(lastCell.r, 150) << "the last cell is light grey";
+    EXPECT_LE(std::abs(lastCell.r - lastCell.b), 20);
     canvas->Clear(engine::Color::Black());
     for (int repeat = 0; repeat < 3; ++repeat) {
-        canvas->DrawTextureCell("flag", 256, {0, 0, 96, 64});
-        canvas->DrawTextureCell("flag", -1, {0, 0, 96, 64});
+        canvas->DrawTextureCell("cells", 256, {0, 0, 96, 64});
+        canvas->DrawTextureCell("cells", -1, {0, 0, 96, 64});
         canvas->DrawTextureCell("no_sheet", 0, {0, 0, 96, 64});
     }
     EXPECT_TRUE(Is(Pixel(48, 32), kBlack));
@@ -146,7 +146,7 @@ TEST_F(CanvasFixture, ClipsNestAndPopBack) {
 TEST_F(CanvasFixture, ScreenshotRoundTripsThroughPng) {
     canvas->Clear(engine::Color(0.0f, 0.0f, 0.5f, 1.0f));
     canvas->DrawSprite("white", {0, 0, 100, 100}, {.colour = engine::Color(1.0f, 0.5f, 0.0f, 1.0f)});
-    canvas->DrawSprite("brick_6", {200, 200, 78, 78});
+    canvas->DrawSprite("square", {200, 200, 78, 78});
     canvas->DrawText("Stage 12", {0, 600, 720, 80}, {.size = 48});
     std::string path = testsupport::UniqueTempPath("qelvo_render_screenshot.png").string();
     ASSERT_TRUE(canvas->SaveScreenshot(path));
@@ -163,7 +163,7 @@ TEST_F(CanvasFixture, ScreenshotRoundTripsThroughPng) {
     };
     EXPECT_TRUE(Is(at(50, 50), {255, 255, 128, 0}));
     EXPECT_TRUE(Is(at(500, 50), {255, 0, 0, 128}));
-    EXPECT_TRUE(Is(at(239, 250), Split(testing::SharedCatalogue().SpritePixel("brick_6", 39, 50))));
+    EXPECT_TRUE(Is(at(239, 250), Split(testing::SharedCatalogue().SpritePixel("square", 39, 50))));
     int white = 0;
     for (int x = 0; x < 720; ++x) white += at(x, 640).r > 200 && at(x, 640).b > 200 ? 1 : 0;
     EXPECT_GT(white, 20) << "the label's strokes cross its middle line";

@@ -52,7 +52,7 @@ TEST(DrawListenerTest, TellsEveryCallOnceWithTheWidgetThatMadeIt) {
         unknown->SetSize(20, 20);
         // A filled, sliced gauge draws itself through a second sprite call: still told once.
         gauge = engine::CreateObject("Gauge", root)->AddComponent<ui::Sprite>();
-        gauge->SetSpriteName("qelvo_ingame_star_gage");
+        gauge->SetSpriteName("gauge");
         gauge->SetType(ui::SpriteType::Sliced);
         gauge->SetFillAmount(0.5f);
         gauge->SetSize(200, 16);

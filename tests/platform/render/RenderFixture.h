@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the render tests: one painted catalogue for the whole program (painting takes a moment)
-// and an offscreen canvas that uses it.
+// Shared by the render tests: one catalogue of the test table (TestArt.h) for the whole program and an
+// offscreen canvas that uses it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "tests/platform/render/TestArt.h"
 
 namespace render::testing {
 
@@ -28,7 +29,7 @@ inline Argb PixelAt(const PixelPage& page, int x, int y) {
 }
 
 inline const SpriteCatalogue& SharedCatalogue() {
-    static const SpriteCatalogue catalogue;
+    static const SpriteCatalogue catalogue(TestArt());
     return catalogue;
 }
 

@@ -213,19 +213,19 @@ TEST_F(SceneRendererTest, LabelsDrawInsideTheirRectAlignedByPivotAndMeasuredByTh
 }
 
 TEST_F(SceneRendererTest, TexturesShowTheSheetCellTheirUvRectSelects) {
-    const SheetInfo* sheet = SharedCatalogue().FindSheet("flag");
+    const SheetInfo* sheet = SharedCatalogue().FindSheet("cells");
     ASSERT_NE(sheet, nullptr);
     world.Build([&] {
-        engine::Object* object = engine::CreateObject("Flag", Root());
+        engine::Object* object = engine::CreateObject("Cells", Root());
         auto* texture = object->AddComponent<ui::Texture>();
-        texture->SetTextureName("flag");
+        texture->SetTextureName("cells");
         texture->SetSize(static_cast<float>(sheet->cellWidth), static_cast<float>(sheet->cellHeight));
         // Cell 2: the third cell of the top row (UVs count from the bottom left).
         const float width = 1.0f / static_cast<float>(sheet->columns);
         const float height = 1.0f / static_cast<float>(sheet->rows);
         texture->SetUvRect({2 * width, 1.0f - height, width, height});
     });
-    const PixelPage& pixels = SharedCatalogue().SheetPixels("flag");
+    const PixelPage& pixels = SharedCatalogue().SheetPixels("cells");
     const Argb expected = PixelAt(pixels, 2 * sheet->cellWidth + sheet->cellWidth / 2, sheet->cellHeight / 2);
     ExpectNear(Drawn(360, 640), expected.r, expected.g, expected.b, 10);
 }

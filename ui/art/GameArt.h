@@ -24,43 +24,26 @@
 //   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)
 //   effects     "fx_glow", "fx_spark", "fx_ring", "fx_square", "fx_triangle" (white, tinted by the
 //               particle or the effect)
+//   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
-// picture turned by 90, 180 or 270 degrees.
+// picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "platform/render/Image.h"
-#include "platform/render/Rect.h"
+#include "platform/render/CatalogueSheet.h"
+#include "platform/render/SpriteRecipe.h"
 
 namespace render {
-
 class FontSet;
+}
 
-struct SpriteRecipe {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    SliceBorder border;
-    std::function<void(Image&)> paint;
-};
-
-// A texture of equal cells addressed by number (the flag sheet).
-struct SheetRecipe {
-    std::string name;
-    int columns = 0;
-    int rows = 0;
-    int cellWidth = 0;
-    int cellHeight = 0;
-    std::function<void(Image& cell, int index)> paint;
-};
+namespace art {
 
 // `glyphs` draws the few words on badges; without fonts the badges keep their shape only.
-std::vector<SpriteRecipe> GameSpriteRecipes(FontSet* glyphs);
-std::vector<SheetRecipe> GameSheetRecipes();
+render::SpriteRecipes GameArt(render::FontSet* glyphs);
+
+// The contact sheet of the game's art: every sprite, then the first flags and the no-flag cell.
+render::CatalogueSheetLayout GameArtSheetLayout();
 
 // The flag sheet's cell that means "no flag".
 constexpr int kNoFlagCell = 255;
 
-}  // namespace render
+}  // namespace art
