@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ball/BallSizeClass.h"
 #include "board/ObjectPoolManager_Ball.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -35,26 +36,15 @@ int Ball::SizeClassOf(int ballCode) {
     return unit >= 1 && unit <= 5 ? unit : 0;
 }
 
+// The sprite sizes (m_size_1..5) and size codes (m_scale_1..5) are the size classes' own.
 int Ball::SpriteSizeOf(int sizeClass) {
-    switch (sizeClass) {
-        case 1: return m_size_1;
-        case 2: return m_size_2;
-        case 3: return m_size_3;
-        case 4: return m_size_4;
-        case 5: return m_size_5;
-        default: return 0;
-    }
+    const BallSizeClass* record = BallSizeClass::Of(sizeClass);
+    return record != nullptr ? record->spriteSize : 0;
 }
 
 float Ball::SizeCodeOf(int sizeClass) {
-    switch (sizeClass) {
-        case 1: return m_scale_1;
-        case 2: return m_scale_2;
-        case 3: return m_scale_3;
-        case 4: return m_scale_4;
-        case 5: return m_scale_5;
-        default: return 0.0f;
-    }
+    const BallSizeClass* record = BallSizeClass::Of(sizeClass);
+    return record != nullptr ? record->sizeCode : 0.0f;
 }
 
 std::string Ball::SpriteNameOf(int ballCode, int fireType) {

@@ -47,9 +47,6 @@ public:
 
 class Ball : public engine::Component {
 public:
-    // Sprite sizes (pixels) and size codes of the size classes 1..5.
-    static constexpr int m_size_1 = 24, m_size_2 = 28, m_size_3 = 32, m_size_4 = 36, m_size_5 = 40;
-    static constexpr float m_scale_1 = 1.5f, m_scale_2 = 1.7f, m_scale_3 = 1.9f, m_scale_4 = 2.1f, m_scale_5 = 2.3f;
     // A sliding ball arrives within this distance of its target; a homing ball within the second.
     static constexpr float kSlideArrivalDistance = 0.01f;
     static constexpr float kHomingArrivalDistance = 0.0001f;

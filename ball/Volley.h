@@ -1,7 +1,16 @@
 #pragma once
-// Volley: the balls of a game in play. The launcher balls, the balls in flight and those gathered,
-// the sequencer that lets them leave, the ball size and its collision values, the automatic
-// speed-up.
+// Volley: the balls of a game in play. The launcher balls and their look, the balls in flight and
+// those gathered, the sequencer that lets them leave, the ball size and its collision values, the
+// speed-up and the collect. It reaches the game controller through its VolleyContext and uses the
+// board and the aim of the same game directly.
+//
+// One class split by concern over several sources:
+//   ball/Volley_Sequencer.cpp  the volley sequencer: the fire types, the release of each ball object,
+//                              the waiting ball, the frame step's sequencer and the volley's start
+//   ball/Volley_Flight.cpp     the frame step's flight of every ball, the hit marks, a picked-up ball
+//   ball/Volley_Launcher.cpp   the ball code in use (ChangeBallSize) and the launcher balls' look
+//   ball/Volley_Gathering.cpp  landing, gathering and the Waiting state's routine
+//   ball/Volley_SpeedUp.cpp    the speed-up (button and automatic) and the ball collect
 
 #include <map>
 #include <memory>
@@ -12,18 +21,85 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Sprite.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Tween.h"
 #include "ball/FireTypes.h"
 
+class Aim;
 class Ball;
 class Ball_HitE;
+class BallFlight;
+class BallFlightContext;
+class Board;
 class Item;
+struct BallSizeClass;
+class VolleyContext;
 
 // The volley sequencer's state.
 enum class GameFireType : int { None = 0, Ready = 1, Fire = 2, End = 3 };
 
 class Volley {
 public:
+    // The launcher's base height on the board; the launch line lies below it by the size class.
+    static constexpr int m_container_y = -538;
+
+    Volley();
+    ~Volley();
+    Volley(const Volley&) = delete;
+    Volley& operator=(const Volley&) = delete;
+
+    // The game around the volley; the controller connects it once, before the scene starts.
+    void Connect(VolleyContext& context, Board& board, Aim& aim);
+    // The flight of every ball reads the game through `flightContext`.
+    void SetFlightContext(BallFlightContext& flightContext);
+
+    // ---- The volley sequencer ----
+    void ProcessFire_1();
+    void ProcessFire_3();
+    bool NewProcessFireBall_1_1();
+    void NewProcessFire_2_2(int ballnumtype);
+    void CalCulateFireBallCount();
+    int GetNextFireBallType();
+    int GetNextFireBallType2();
+    int SetBallGroup(int ballGroup);
+    void ClearBallGroup();
+    // The ball groups afresh, and the collect's homing balls report their arrival to this volley.
+    void Initialize_Ball();
+    void ChangeWaitingBall();
+    void ChangeWaitingBall_All();
+    void ChangeWaitingBall_Scale();
+    // The frame step's sequencer by fire state (Ready: StartVolley, Fire: release, End: ProcessFire_3).
+    void StepVolleySequencer();
+    void StartVolley();
+
+    // ---- Flight ----
+    void BallsMoving(Ball* ball);
+    // The frame step's flight: the balls back to the pool after their wait, then one step of every
+    // fired ball (two with the automatic speed-up).
+    void StepBalls(float dt);
+    void StepBallHitMarks(float dt);
+    void OnBallTouchItem(Item* item);
+
+    // ---- Ball size and the launcher balls' look ----
+    void ChangeBallSize();
+    void ChangeDummyImg(int ballCode, int firetype);
+    void ChangeRefelctImg(int ballCode, int firetype);
+    void ChangeWaitingImg(int ballCode, int firetype);
+
+    // ---- Landing and gathering ----
+    void OnBallTouchGround(Ball* ball);
+    void OnBallArrivedAtTargetPosition(Ball* ball);
+    // The Waiting state's routine.
+    engine::Routine ProcessWaiting();
+    engine::Routine MoveToFirstFallenBall();
+
+    // ---- Speed-up and the collect ----
+    void BallAccelBoost();
+    engine::Routine AccelEnd();
+    void StepAutomaticSpeedUp(float dt);
+    void BallReset();
+    engine::Routine BallReseting();
+
     // ---- Ball size and collision values ----
     float BALL_FIRE_CYCLE = 0.1f;
     float BALL_SPEED = 0.042f;
@@ -38,30 +114,6 @@ public:
     float BallGroupCheck_Range = 0.006f;
     float BallGroupCheck_Range2 = 0.003f;
     float BallGroupCheck_Range3 = 0.009f;
-    float BallGroupCheck_Range_20 = 0.0043f, BallGroupCheck_Range_24 = 0.0051f, BallGroupCheck_Range_28 = 0.006f,
-          BallGroupCheck_Range_32 = 0.0068f, BallGroupCheck_Range_36 = 0.0076f;
-    float BallGroupCheck_Range2_20 = 0.0021f, BallGroupCheck_Range2_24 = 0.0025f, BallGroupCheck_Range2_28 = 0.003f,
-          BallGroupCheck_Range2_32 = 0.0034f, BallGroupCheck_Range2_36 = 0.0038f;
-    float BallGroupCheck_Range3_20 = 0.0065f, BallGroupCheck_Range3_24 = 0.0077f, BallGroupCheck_Range3_28 = 0.009f,
-          BallGroupCheck_Range3_32 = 0.01f, BallGroupCheck_Range3_36 = 0.011f;
-    float BALL_RADIUS_Check_Part_N0_2_20 = 0.021875f, BALL_RADIUS_Check_Part_N0_2_24 = 0.02625f,
-          BALL_RADIUS_Check_Part_N0_2_28 = 0.030625f, BALL_RADIUS_Check_Part_N0_2_32 = 0.035f,
-          BALL_RADIUS_Check_Part_N0_2_36 = 0.039375f;
-    float BALL_RADIUS_Check_Part_N0_3_20 = 0.024375f, BALL_RADIUS_Check_Part_N0_3_24 = 0.02925f,
-          BALL_RADIUS_Check_Part_N0_3_28 = 0.034125f, BALL_RADIUS_Check_Part_N0_3_32 = 0.039f,
-          BALL_RADIUS_Check_Part_N0_3_36 = 0.043875f;
-    float BALL_RADIUS_Check_Part_N0_3_1_20 = 0.0065625f, BALL_RADIUS_Check_Part_N0_3_1_24 = 0.007875f,
-          BALL_RADIUS_Check_Part_N0_3_1_28 = 0.0091875f, BALL_RADIUS_Check_Part_N0_3_1_32 = 0.0105f,
-          BALL_RADIUS_Check_Part_N0_3_1_36 = 0.0118125f;
-    float BALL_RADIUS_Check_Part_N0_4_20 = 0.028125f, BALL_RADIUS_Check_Part_N0_4_24 = 0.03375f,
-          BALL_RADIUS_Check_Part_N0_4_28 = 0.039375f, BALL_RADIUS_Check_Part_N0_4_32 = 0.045f,
-          BALL_RADIUS_Check_Part_N0_4_36 = 0.050625f;
-    float BALL_RADIUS_Check_Part0_20 = 0.01875f, BALL_RADIUS_Check_Part0_24 = 0.021875f,
-          BALL_RADIUS_Check_Part0_28 = 0.025f, BALL_RADIUS_Check_Part0_32 = 0.028125f,
-          BALL_RADIUS_Check_Part0_36 = 0.03125f;
-    float BALL_RADIUS_Check_Part1_20 = 0.0203125f, BALL_RADIUS_Check_Part1_24 = 0.0234375f,
-          BALL_RADIUS_Check_Part1_28 = 0.0265625f, BALL_RADIUS_Check_Part1_32 = 0.0296875f,
-          BALL_RADIUS_Check_Part1_36 = 0.0328125f;
     engine::Vec3 _Velocity;
 
     // ---- Balls in flight and the volley sequencer ----
@@ -102,4 +154,15 @@ public:
     float acceltime_max = 1.0f;
     bool isaccelboost = false;
     engine::Ref<engine::Object> ballContainer, ballContainer_mgr;
+
+private:
+    // Writes a size class's radius, release spacing and contact tolerances into the values in use.
+    void UseSizeClass(const BallSizeClass& sizeClass);
+    // One pick of the collect: a random ball of `list` flies home (or is counted home at once).
+    void SendOneHome(std::vector<engine::Ref<Ball>>& list, bool leftward);
+
+    VolleyContext* context = nullptr;
+    Board* board = nullptr;
+    Aim* aim = nullptr;
+    std::unique_ptr<BallFlight> flight;
 };

@@ -30,7 +30,7 @@ int LayerMaskOf(int layer) { return 1 << layer; }
 
 }  // namespace
 
-Game::Game() = default;
+Game::Game() { ConnectBallLayer(); }
 Game::~Game() = default;
 
 engine::Object* Game::Bind(engine::Object* parent, std::string_view path) {

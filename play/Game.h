@@ -41,8 +41,10 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
 #include "ball/Aim.h"
+#include "ball/BallFlightContext.h"
 #include "ball/CombineCast.h"
 #include "ball/Volley.h"
+#include "ball/VolleyContext.h"
 #include "board/Board.h"
 #include "ball/FireTypes.h"
 #include "core/stages/SaveData_Stage.h"
@@ -127,29 +129,8 @@ public:
     static constexpr float ACHIEVEMENTS_CONDITION_CHECK_CYCLE = 0.5f;
     static constexpr float CONNECTION_CHECK_CYCLE = 0.5f;
 
-    // Ball size classes 1..5 (the ball code's unit digit picks the class).
-    static constexpr float BALL_RADIUS_20 = 0.021875f;
-    static constexpr float BALL_RADIUS_24 = 0.025f;
-    static constexpr float BALL_RADIUS_28 = 0.028125f;
-    static constexpr float BALL_RADIUS_32 = 0.03125f;
-    static constexpr float BALL_RADIUS_36 = 0.034375f;
-    static constexpr float BALL_FIRE_CYCLE_20 = 0.09f;
-    static constexpr float BALL_FIRE_CYCLE_24 = 0.09f;
-    static constexpr float BALL_FIRE_CYCLE_28 = 0.09f;
-    static constexpr float BALL_FIRE_CYCLE_32 = 0.11f;
-    static constexpr float BALL_FIRE_CYCLE_36 = 0.12f;
-    static constexpr int m_size_1 = 24;
-    static constexpr int m_size_2 = 28;
-    static constexpr int m_size_3 = 32;
-    static constexpr int m_size_4 = 36;
-    static constexpr int m_size_5 = 40;
-    static constexpr int m_container_y1_diff = -12;
-    static constexpr int m_container_y2_diff = -14;
-    static constexpr int m_container_y3_diff = -16;
-    static constexpr int m_container_y4_diff = -18;
-    static constexpr int m_container_y5_diff = -20;
-    // The launcher's base height on the board.
-    static constexpr int m_container_y = -538;
+    // The ball size classes are ball/BallSizeClass.h's records; the launcher's base height is
+    // Volley::m_container_y.
 
     // Physics layers of the board: the walls go on "Wall" at play start.
     static constexpr int kWallLayer = 9;
@@ -223,10 +204,6 @@ public:
     engine::Routine ProcessReady_9();
     engine::Routine ProcessReady_11();
     engine::Routine ProcessReady_Classic();
-    engine::Routine ProcessControl();
-    engine::Routine ProcessWaiting();
-    engine::Routine BallReseting();
-    engine::Routine AccelEnd();
     engine::Routine ChangeBtnPlay2();
     engine::Routine BallBuyAni_AD();
     void ProcessGameClear_New();
@@ -274,44 +251,16 @@ public:
     // keeps the thresholds 4000 and 20000, logged).
     static inline const StageScore* stageScores = nullptr;
 
-    // ---- Volley operations (ball flight and aiming) ----
-    void BallsMoving(Ball* ball);
-    void ProcessFire_1();
-    void ProcessFire_3();
-    bool NewProcessFireBall_1_1();
-    void NewProcessFire_2_2(int ballnumtype);
+    // ---- The volley and the aim (ball/Volley.h, ball/Aim.h): forwards for the scene's buttons and
+    // touch panel and for the turn loop (play/Game_VolleyContext.cpp) ----
     void CalCulateFireBallCount();
-    int GetNextFireBallType2();
     void ChangeBallSize();
-    void ChangeWaitingBall();
-    void ChangeWaitingBall_All();
-    void ClearBallGroup();
-    void Initialize_Ball();
-    void OnBallTouchItem(Item* item);
-    int GetNextFireBallType();
-    int SetBallGroup(int ballGroup);
-    void ChangeWaitingBall_Scale();
-    engine::Routine ProcessFire2();
-
-    // ---- Aim and guide ----
     // The play field's touch collider: press (true) and release (false).
     void OnPress(bool pressed);
-    void Aim_Default(engine::Vec3 direction);
-    // The guide's first cast and contact record; also sets use_firstcheck_hitnormal and
-    // firstcheck_hitnormal. Valid until the next guide cast.
-    const CombineCast& CheckFireControl(engine::Vec3 muzzlePosition, engine::Vec3 direction, int layerMask);
-
-    // ---- Landing, gathering, speed-up and collect ----
-    void OnBallTouchGround(Ball* ball);
-    void OnBallArrivedAtTargetPosition(Ball* ball);
-    engine::Routine MoveToFirstFallenBall();
     void BallAccelBoost();
     void BallReset();
-
-    // ---- Launcher balls' look ----
-    void ChangeDummyImg(int ballCode, int firetype);
-    void ChangeRefelctImg(int ballCode, int firetype);
-    void ChangeWaitingImg(int ballCode, int firetype);
+    // The swap from the item bar to the in-flight bar as a volley starts.
+    engine::Routine ProcessFire2();
 
     // ---- Fields: singleton and state ----
     State state = State::None;
@@ -477,11 +426,7 @@ private:
     // The frame step's parts, in the order OnFrame runs them.
     bool StepBackKey();
     void StepStartDelay(float dt);
-    void StepAutomaticSpeedUp(float dt);
     void StepBalanceLabels();
-    void StepBalls(float dt);
-    void StepBallHitMarks(float dt);
-    void StepVolleySequencer();
     void StepPlayStart(float dt);
     void StepItemButtons();
     void StepBlackCover(float dt);
@@ -489,8 +434,14 @@ private:
     void StepSpeedUpHint(float dt);
     void StepStartRowDropIn(float dt);
     void StepStageEndMachines();
-    void StartVolley();
     void OpenPausePanel(bool withSound);
+    // The volley's and the aim's view of this controller, and the flight's
+    // (play/Game_VolleyContext.cpp, play/Game_FlightContext.cpp); connected by the constructor.
+    friend class GameBallContext;
+    void ConnectBallLayer();
+    std::unique_ptr<BallFlightContext> MakeFlightContext();
+    std::unique_ptr<VolleyContext> ballContext;
+    std::unique_ptr<BallFlightContext> flightContext;
     // The game start's parts (play/Game_Start.cpp).
     void LayOutForScreen();
     void BindBoardNodesForPlay();

@@ -34,8 +34,6 @@ using scene_refs::SetActive;
 using scene_refs::IsShown;
 
 constexpr float kStartDelay = 0.1f;
-constexpr float kWaitDeleteSeconds = 0.2f;
-constexpr float kHitMarkSeconds = 0.4f;
 constexpr float kCoverFadeStart = 0.1f;
 constexpr float kCoverLift = 0.4f;
 constexpr float kFollowUpDelay = 0.01f;
@@ -56,11 +54,11 @@ void Game::OnFrame() {
     const float dt = engine::Time::DeltaTime();
     if (StepBackKey()) return;
     StepStartDelay(dt);
-    StepAutomaticSpeedUp(dt);
+    volley.StepAutomaticSpeedUp(dt);
     StepBalanceLabels();
-    StepBalls(dt);
-    StepBallHitMarks(dt);
-    StepVolleySequencer();
+    volley.StepBalls(dt);
+    volley.StepBallHitMarks(dt);
+    volley.StepVolleySequencer();
     StepPlayStart(dt);
     StepItemButtons();
     StepBlackCover(dt);
@@ -115,22 +113,6 @@ void Game::StepStartDelay(float dt) {
     m_startball = basicBallCount;
 }
 
-void Game::StepAutomaticSpeedUp(float dt) {
-    if (!volley.isaccel) return;
-    volley.acceltime += dt;
-    if (volley.acceltime <= volley.acceltime_max) return;
-    if (!TimeManager::Instance()->IsPaused() && !IsShown(volley.acceliconobj)) {
-        if (ui::Sprite* arrow = volley.acceliconobj_up_sprite.Get()) arrow->SetAlpha(1.0f);
-        SetActive(volley.acceliconobj, true);
-        if (ui::Sprite* icon = volley.acceliconobj_sprite.Get()) icon->SetAlpha(0.0f);
-        if (engine::Animation* clip = volley.acceliconobj_alpha.Get()) clip->Play("accelicon", 0.0f, 1.0f);
-        TimeManager::Instance()->AccelStart();
-        volley.isballaccelon = true;
-    }
-    volley.acceltime = 0.0f;
-    volley.isaccel = false;
-}
-
 void Game::StepBalanceLabels() {
     Account* account = Account::Instance();
     if (shopopen && ShopPanel && account->m_shopbuyqelvo) {
@@ -153,137 +135,6 @@ void Game::StepBalanceLabels() {
     if (isgameClearPanelOn && gameClearPanel && account->m_clear_reflash_carat) {
         SetText(m_my_carat, std::to_string(account->m_myqelvo));
         account->m_clear_reflash_carat = false;
-    }
-}
-
-void Game::StepBalls(float dt) {
-    if (volley.firedBalls.empty()) return;
-    for (std::size_t index = 0; index < volley.removedBalls.size(); ++index) {
-        Ball* ball = volley.removedBalls[index].Get();
-        if (ball == nullptr || ball->m_state != BallState::WaitDelete) continue;
-        ball->WaitDeleteTime += dt;
-        if (ball->WaitDeleteTime > kWaitDeleteSeconds) {
-            ball->Destroy();
-            auto flying = std::find(volley.firedBalls.begin(), volley.firedBalls.end(), volley.removedBalls[index]);
-            if (flying != volley.firedBalls.end()) volley.firedBalls.erase(flying);
-            volley.removedBalls2.push_back(volley.removedBalls[index]);
-        }
-    }
-    if (!volley.removedBalls2.empty()) {
-        for (const engine::Ref<Ball>& gone : volley.removedBalls2) {
-            auto kept = std::find(volley.removedBalls.begin(), volley.removedBalls.end(), gone);
-            if (kept != volley.removedBalls.end()) volley.removedBalls.erase(kept);
-        }
-        volley.removedBalls2.clear();
-    }
-    if (engine::Time::TimeScale() == 0.0f) return;
-    // By index: a step may launch the next ball object, which joins the list.
-    for (std::size_t index = 0; index < volley.firedBalls.size(); ++index) {
-        Ball* ball = volley.firedBalls[index].Get();
-        if (ball == nullptr) continue;
-        if (volley.isballaccelon) BallsMoving(ball);
-        BallsMoving(ball);
-        if (sceneReleased) return;
-    }
-}
-
-void Game::StepBallHitMarks(float dt) {
-    if (!volley.BallHitEMgr.empty() && !volley.firedBalls.empty()) {
-        for (const std::shared_ptr<Ball_HitE>& mark : volley.BallHitEMgr) {
-            if (!mark->countstart) continue;
-            if (mark->hittime < kHitMarkSeconds) {
-                mark->hittime += dt;
-            } else {
-                mark->countstart = false;
-                volley.BallHitEMgr_Delete.push_back(mark);
-            }
-        }
-    }
-    if (volley.BallHitEMgr_Delete.empty()) return;
-    for (const std::shared_ptr<Ball_HitE>& mark : volley.BallHitEMgr_Delete) {
-        if (mark->countstart) continue;
-        auto kept = std::find(volley.BallHitEMgr.begin(), volley.BallHitEMgr.end(), mark);
-        if (kept != volley.BallHitEMgr.end()) volley.BallHitEMgr.erase(kept);
-    }
-    volley.BallHitEMgr_Delete.clear();
-}
-
-void Game::StepVolleySequencer() {
-    switch (volley._GameFireState) {
-        case GameFireType::End:
-            ProcessFire_3();
-            break;
-        case GameFireType::Fire:
-            if (volley.firestartball_1) {
-                if (NewProcessFireBall_1_1()) {
-                    if (isresetclick || isballreturn) {
-                        volley._GameFireState = GameFireType::End;
-                        Ball* made = volley.fireready_ball_1.Get();
-                        if (made != nullptr && !(made->GetSpeed() > 0.0f)) {
-                            // Back in the pool before it left: it is no longer part of the volley.
-                            made->Destroy2();
-                            std::erase(volley.firedBalls, volley.fireready_ball_1);
-                        }
-                    } else {
-                        NewProcessFire_2_2(1);
-                        ChangeWaitingBall();
-                    }
-                    volley.fireready_1 = true;
-                } else {
-                    volley.fireready_1 = false;
-                }
-                volley.firestartball_1 = false;
-            }
-            if (volley.fireballcounttype >= basicBallCount && !volley.fireready_1) volley._GameFireState = GameFireType::End;
-            if (isresetclick || isballreturn) {
-                volley.fireready_1 = false;
-                volley._GameFireState = GameFireType::End;
-            }
-            break;
-        case GameFireType::Ready:
-            StartVolley();
-            break;
-        case GameFireType::None:
-            break;
-    }
-}
-
-void Game::StartVolley() {
-    ChangePanelGameMode();
-    ProcessFire_1();
-    volley.firecount = 0;
-    volley.fireballcount_1 = 0;
-    volley._GameFireState = GameFireType::Fire;
-    volley.isballaccelon = false;
-    volley.fireballcount = 0;
-    volley.fireballcounttype = 0;
-    volley.removedBalls.clear();
-    volley.removedBalls2.clear();
-    volley.firedBalls.clear();
-    ClearBallGroup();
-    volley.BallHitEMgr.clear();
-    volley.BallHitEMgr_count = 0;
-    volley.BallHitEMgr_Delete.clear();
-    volley.downballcount = 101.0f;
-    for (const engine::Ref<engine::Object>& container : {board.brickContainer, board.wallContainer}) {
-        engine::Object* parent = container.Get();
-        if (parent == nullptr) continue;
-        for (int index = 0; index < parent->ChildCount(); ++index) {
-            if (Brick* brick = parent->Child(index)->GetComponent<Brick>()) brick->ReleaseObj_Effect();
-        }
-    }
-    if (Ball* landed = volley.firstFallenBall.Get()) landed->Destroy();
-    volley.firstFallenBall.Reset();
-    volley.firecount_1 = std::min(basicBallCount, m_ballmaxcount1);
-    ChangeWaitingBall_All();
-    NewProcessFireBall_1_1();
-    NewProcessFire_2_2(1);
-    ChangeWaitingBall();
-    volley.firecooltime = 0.0f;
-    volley.firestartball_1 = false;
-    if (volley.firecount >= basicBallCount) {
-        ChangeWaitingBall();
-        volley._GameFireState = GameFireType::End;
     }
 }
 

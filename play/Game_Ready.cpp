@@ -275,7 +275,7 @@ void Game::StartPlayerTurn() {
     volley.isaccelboost = false;
     arrivedballcount = 0;
     playbonusballcount = 0;
-    StartRoutine(AccelEnd());
+    StartRoutine(volley.AccelEnd());
     if (ui::TweenScale* pulse = ballresetBtn_scale.Get()) {
         pulse->SetEnabled(false);
         pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});

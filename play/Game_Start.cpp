@@ -253,7 +253,7 @@ void Game::OnBegin() {
     account->m_clear_video = false;
     LayOutForScreen();
     BindBoardNodesForPlay();
-    Initialize_Ball();
+    volley.Initialize_Ball();
     volley.BallHitEMgr.clear();
     volley.BallHitEMgr_Delete.clear();
     volley.BallHitEMgr_count = 0;

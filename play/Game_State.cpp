@@ -22,10 +22,10 @@ void Game::ChangeState(State newState) {
             }
             break;
         case State::Control:
-            routine = ProcessControl();
+            routine = aim.ProcessControl();
             break;
         case State::Waiting:
-            routine = ProcessWaiting();
+            routine = volley.ProcessWaiting();
             break;
         case State::GameOver:
             m_process_gameover_state = 0;

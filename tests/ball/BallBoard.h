@@ -10,6 +10,7 @@
 #include "ball/Ball.h"
 #include "ball/BallFlight.h"
 #include "ball/BallFlightContext.h"
+#include "ball/BallSizeClass.h"
 #include "board/Brick.h"
 #include "board/Item.h"
 #include "platform/colliders/BoxCollider2D.h"
@@ -30,21 +31,11 @@ inline constexpr float kFloor = -400.0f;       // board units: the ball containe
 
 // The values of size class u (1..5) as the game applies them.
 inline BallFlightContext::Values ValuesOfClass(int sizeClass) {
-    struct Row {
-        float radius, cycle, n02, n03, n031, n04;
-    };
-    static constexpr Row kRows[5] = {
-        {0.021875f, 0.09f, 0.021875f, 0.024375f, 0.0065625f, 0.028125f},
-        {0.025f, 0.09f, 0.02625f, 0.02925f, 0.007875f, 0.03375f},
-        {0.028125f, 0.09f, 0.030625f, 0.034125f, 0.0091875f, 0.039375f},
-        {0.03125f, 0.11f, 0.035f, 0.039f, 0.0105f, 0.045f},
-        {0.034375f, 0.12f, 0.039375f, 0.043875f, 0.0118125f, 0.050625f},
-    };
-    const Row& row = kRows[sizeClass - 1];
+    const BallSizeClass& row = *BallSizeClass::Of(sizeClass);
     BallFlightContext::Values values;
     values.ballRadius = row.radius;
-    values.fireCycle = row.cycle;
-    values.tolerances = {row.n02, row.n03, row.n031, row.n04};
+    values.fireCycle = row.fireCycle;
+    values.tolerances = row.tolerances;
     values.landingHalfWidth = 0.5f;
     return values;
 }

@@ -11,7 +11,7 @@
 #include "board/GameUnitFactory.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Sprite.h"
-#include "tests/ball/AimSceneFixture.h"
+#include "tests/play/AimSceneFixture.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(BottomBarTest, TheBadgeStaysBesideTheLauncherAndOnScreenWhereverTheBallsL
         ball->Initialize(BallType::Normal, 0.0f, 0, game->volley.m_defaultballsize, 1, false, false);
         ball->GetObject()->SetLocalPosition({row.landedX - container->LocalPosition().x, 0.0f, 0.0f});
         game->volley.firedBalls.emplace_back(ball);
-        game->OnBallTouchGround(ball);
+        game->volley.OnBallTouchGround(ball);
         ExpectBadgeBeside(*game, *ball, "landed", row.landedX);
         if (!row.playsTheTurnOut) {
             std::erase(game->volley.firedBalls, game->volley.firstFallenBall);

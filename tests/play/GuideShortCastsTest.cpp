@@ -4,44 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <random>
 
 #include "ball/AimAngle.h"
 #include "ball/AimGuide.h"
-#include "ball/GuideValues.h"
 #include "ball/Character.h"
 #include "play/BoardLayout.h"
 #include "play/SceneRefs.h"
-#include "tests/ball/BallBoard.h"
+#include "tests/ball/GuideDrawingExpectations.h"
 #include "tests/play/GameSceneFixture.h"
 
 namespace {
 
+using guide_testing::ExpectSameBits;
+using guide_testing::ExpectSameDrawing;
+
 constexpr int kAimsPerBoard = 1500;
-
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-void ExpectSameBits(engine::Vec3 a, engine::Vec3 b, const char* what) {
-    EXPECT_EQ(Bits(a.x), Bits(b.x)) << what;
-    EXPECT_EQ(Bits(a.y), Bits(b.y)) << what;
-    EXPECT_EQ(Bits(a.z), Bits(b.z)) << what;
-}
-
-void ExpectSameDrawing(const AimGuide::Drawing& cut, const AimGuide::Drawing& whole) {
-    EXPECT_EQ(cut.present, whole.present);
-    ExpectSameBits(cut.ghost, whole.ghost, "ghost");
-    ExpectSameBits(cut.normal, whole.normal, "normal");
-    EXPECT_EQ(Bits(cut.firstWidth), Bits(whole.firstWidth)) << "first width";
-    EXPECT_EQ(Bits(cut.firstHeight), Bits(whole.firstHeight)) << "first height";
-    ExpectSameBits(cut.reflection, whole.reflection, "reflection");
-    EXPECT_EQ(cut.secondPresent, whole.secondPresent);
-    ExpectSameBits(cut.secondOrigin, whole.secondOrigin, "second origin");
-    EXPECT_EQ(Bits(cut.secondWidth), Bits(whole.secondWidth)) << "second width";
-    EXPECT_EQ(Bits(cut.secondHeight), Bits(whole.secondHeight)) << "second height";
-}
 
 class GuideShortCastsTest : public GameSceneFixture {
 protected:
@@ -72,7 +51,7 @@ protected:
         return WaitForAim(game);
     }
 
-    static AimGuide::Values ValuesOf(const Game& game) { return GuideValuesOf(game); }
+    static AimGuide::Values ValuesOf(const Game& game) { return game.aim.GuideValues(); }
 
     // Seeded aims from launchers across the floor, at angles across the whole aim range.
     void CompareAims(Game& game, std::mt19937& random) {
@@ -128,53 +107,6 @@ TEST_F(GuideShortCastsTest, DrawsWhatTheWholeCastsDrawOnRealBoards) {
             CompareAims(*game, random);
             ASSERT_FALSE(HasFailure());
         }
-    }
-}
-
-// Casts from anywhere on a packed board, in every direction: many start inside or touching a brick,
-// some meet three bricks at once, some pass items, other colliders and the bottom wall first.
-TEST(GuideShortCastsOnAPackedBoardTest, DrawsWhatTheWholeCastsDraw) {
-    using namespace ball_testing;
-    BallBoard field;
-    field.AddWalls(-352.0f, 352.0f, 732.0f);
-    engine::Object* bottom = engine::CreateObject("Wall_Bottom", field.board);
-    bottom->SetLocalPosition(engine::Vec3(0.0f, kFloor - 50.0f, 0.0f));
-    engine::Object* floor = engine::CreateObject("Sprite", bottom);
-    floor->tag = "Wall";
-    floor->AddComponent<physics2d::BoxCollider2D>()->SetSize({2000.0f, 100.0f});
-    for (int row = 0; row < 14; ++row) {
-        for (int column = 0; column < 11; ++column) {
-            const float x = (static_cast<float>(column) - 5.0f) * kCell;
-            const float y = 700.0f - static_cast<float>(row) * kCell;
-            if ((row * 11 + column) % 13 == 0) {
-                field.AddItem(ItemType::Ball, x, y);
-            } else if ((row * 11 + column) % 17 == 0) {
-                field.AddBare("Untagged", x, y, 30.0f, 30.0f);
-            } else if ((row + 2 * column) % 7 != 0) {
-                field.AddBrick((row + column) % 5, x, y, 1000);
-            }
-        }
-    }
-    AimGuide cut(field.world);
-    AimGuide whole(field.world);
-    whole.UseWholeCasts(true);
-    std::mt19937 random(7u);
-    auto unit = [&random] { return static_cast<float>(random() >> 8) / static_cast<float>(1u << 24); };
-    for (int aim = 0; aim < 20000; ++aim) {
-        AimGuide::Values values;
-        // The five ball sizes, and a ball far smaller than any, whose near ties reach past three radii.
-        const int sizeClass = static_cast<int>(random() % 6);
-        values.ballRadius = sizeClass == 0 ? 0.008f : ValuesOfClass(sizeClass).ballRadius;
-        values.tolerances = ValuesOfClass(sizeClass == 0 ? 1 : sizeClass).tolerances;
-        values.floorY = field.container->WorldPosition().y;
-        const engine::Vec3 muzzle((unit() * 704.0f - 352.0f) * kUnit, (kFloor + unit() * 1132.0f) * kUnit, 0.0f);
-        const float angle = unit() * 360.0f;
-        const engine::Vec3 direction(-std::sin(angle * 0.0174532925f), std::cos(angle * 0.0174532925f), 0.0f);
-        SCOPED_TRACE(testing::Message() << "aim " << aim);
-        ExpectSameDrawing(cut.Draw(muzzle, muzzle, direction, values), whole.Draw(muzzle, muzzle, direction, values));
-        EXPECT_EQ(cut.HasFirstCheckNormal(), whole.HasFirstCheckNormal());
-        ExpectSameBits(cut.FirstCheckNormal(), whole.FirstCheckNormal(), "first check normal");
-        if (::testing::Test::HasFailure()) return;
     }
 }
 

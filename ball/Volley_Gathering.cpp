@@ -1,4 +1,4 @@
-// Game: landing and gathering. The first ball of the turn to land becomes the next launch point
+// Volley: landing and gathering. The first ball of the turn to land becomes the next launch point
 // (firstFallenBall); every later ball slides to it and, on arrival, is counted and marked for return
 // to the pool. The Waiting state's routine waits until every other ball is gone, moves the first
 // landed ball and the launcher figure to the next launch point, clears the turn's touched items and
@@ -6,27 +6,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
+#include "ball/Aim.h"
 #include "ball/Ball.h"
 #include "ball/Character.h"
+#include "ball/Volley.h"
+#include "ball/VolleyContext.h"
+#include "board/Board.h"
 #include "board/Item.h"
 #include "board/ItemType.h"
 #include "board/Item_Get.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Collider.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Tween.h"
-#include "play/Game.h"
-#include "play/SceneRefs.h"
 
 namespace {
-
-using scene_refs::RestartFade;
 
 // A landed ball this close in x to the first one stacks on it at once.
 constexpr float kStackDistance = 0.04f;
@@ -47,16 +42,6 @@ void ResizeLauncherBall(const engine::Ref<Ball>& ball, int sizeClass) {
     present->GetObject()->SetLocalScale(engine::Vec3::One());
 }
 
-}  // namespace
-
-void ShowArrivedCount(Game& game) {
-    const std::string text = "X" + std::to_string(game.arrivedballcount);
-    if (ui::Label* label = game.ballCountText_R.Get()) label->SetText(text);
-    if (ui::Label* label = game.ballCountText_L.Get()) label->SetText(text);
-}
-
-namespace {
-
 // A landed ball's x on the board: its own under the ball container plus the container's.
 float BoardX(const engine::Object& ball) {
     const engine::Object* parent = ball.Parent();
@@ -65,90 +50,84 @@ float BoardX(const engine::Object& ball) {
 
 }  // namespace
 
-void Game::OnBallTouchGround(Ball* ball) {
+void Volley::OnBallTouchGround(Ball* ball) {
     if (ball == nullptr) return;
     engine::Object& object = *ball->GetObject();
     const int carried = ball->ballattackpoint();
-    if (Ball* first = volley.firstFallenBall.Get(); first == nullptr) {
-        volley.firstFallenBall = ball;
-        volley.removedBalls.emplace_back(ball);
-        arrivedballcount += carried;
-        ShowArrivedCount(*this);
-        RestartFade(changeairplane_tweenalpha_R);
-        RestartFade(changeairplane_tweenalpha_L);
-        PlaceBadgesAt(BoardX(object));
+    if (Ball* first = firstFallenBall.Get(); first == nullptr) {
+        firstFallenBall = ball;
+        removedBalls.emplace_back(ball);
+        context->arrivedballcount() += carried;
+        context->ShowArrivedCount();
+        context->ShowBallCountBadgesAt(BoardX(object));
         object.SetLocalRotation(0.0f);
-        SetLocalZ(object, volley.downballcount);
-        const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
-        for (const PooledRef<Item_Get>& entry : board.m_thisturn_useeffect4) {
+        SetLocalZ(object, downballcount);
+        const engine::Object* line = board->m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : board->m_thisturn_useeffect4) {
             if (Item_Get* marker = entry.Get(); marker != nullptr && line != nullptr) {
                 marker->FirstBallDown(object.WorldPosition().x, line->WorldPosition().y);
             }
         }
     } else {
         const engine::Vec3 landing = first->GetObject()->WorldPosition();
-        ball->SetTargetPosition(landing, volley.downballcount - 1.0f);
+        ball->SetTargetPosition(landing, downballcount - 1.0f);
         if (std::fabs(object.WorldPosition().x - landing.x) < kStackDistance) {
             object.SetWorldPosition(landing);
-            SetLocalZ(object, volley.downballcount);
-            ball->SetChangeMyZPos(volley.downballcount);
+            SetLocalZ(object, downballcount);
+            ball->SetChangeMyZPos(downballcount);
             object.SetLocalRotation(0.0f);
-            volley.downballcount -= 1.0f;
+            downballcount -= 1.0f;
         }
     }
+    int& touchgroundcount = context->touchgroundcount();
     touchgroundcount += carried;
-    if (touchgroundcount >= basicBallCount) {
-        if (ui::Collider* reset = ballresetBtn.Get()) reset->SetEnabled(false);
-        if (ui::Collider* turnBack = ballreturnBtn.Get()) turnBack->SetEnabled(false);
-    }
+    if (touchgroundcount >= context->basicBallCount()) context->EnableInFlightButtons(false);
 }
 
-void Game::OnBallArrivedAtTargetPosition(Ball* ball) {
+void Volley::OnBallArrivedAtTargetPosition(Ball* ball) {
     if (ball == nullptr) return;
     const int carried = ball->ballattackpoint();
-    if (!volley.firstFallenBall && isresetclick) {
+    if (!firstFallenBall && context->isresetclick()) {
         // The first ball home in a collect before any landing is the next launch point: it is kept
         // like a first landed ball, not returned with the others.
         engine::Object& object = *ball->GetObject();
-        volley.firstFallenBall = ball;
-        object.SetWorldPosition(volley.before_firepos);
+        firstFallenBall = ball;
+        object.SetWorldPosition(before_firepos);
         object.SetLocalRotation(0.0f);
-        volley.removedBalls.emplace_back(ball);
+        removedBalls.emplace_back(ball);
         // Its badge shows again beside it, as a first landing's does: the volley faded it out.
-        RestartFade(changeairplane_tweenalpha_R);
-        RestartFade(changeairplane_tweenalpha_L);
-        PlaceBadgesAt(BoardX(object));
-        const engine::Object* container = volley.ballContainer.Get();
-        const engine::Object* line = board.m_Item_Ball_Get_Line.Get();
-        for (const PooledRef<Item_Get>& entry : board.m_thisturn_useeffect4) {
+        context->ShowBallCountBadgesAt(BoardX(object));
+        const engine::Object* container = ballContainer.Get();
+        const engine::Object* line = board->m_Item_Ball_Get_Line.Get();
+        for (const PooledRef<Item_Get>& entry : board->m_thisturn_useeffect4) {
             if (Item_Get* marker = entry.Get(); marker != nullptr && container != nullptr && line != nullptr) {
                 marker->PlayReturn(container->WorldPosition().x, line->WorldPosition().y);
             }
         }
-        if (!isballreturn) {
-            arrivedballcount += carried;
-            ShowArrivedCount(*this);
+        if (!context->isballreturn()) {
+            context->arrivedballcount() += carried;
+            context->ShowArrivedCount();
         }
         return;
     }
-    if (Ball* first = volley.firstFallenBall.Get()) {
+    if (Ball* first = firstFallenBall.Get()) {
         first->ChangeSprite(ball->GetSpriteName());
         ChangeDummyImg(ball->GetMyScaleType(), carried);
         ChangeRefelctImg(ball->GetMyScaleType(), carried);
     }
-    if (!isballreturn) {
-        arrivedballcount += carried;
-        ShowArrivedCount(*this);
+    if (!context->isballreturn()) {
+        context->arrivedballcount() += carried;
+        context->ShowArrivedCount();
     }
     ball->ChangeWaitDelete();
-    volley.removedBalls.emplace_back(ball);
+    removedBalls.emplace_back(ball);
 }
 
-engine::Routine Game::ProcessWaiting() {
-    const engine::RoutineHandle mover = StartRoutine(MoveToFirstFallenBall());
+engine::Routine Volley::ProcessWaiting() {
+    const engine::RoutineHandle mover = context->StartRoutine(MoveToFirstFallenBall());
     while (true) {
-        const engine::Object* container = volley.ballContainer.Get();
-        const Ball* first = volley.firstFallenBall.Get();
+        const engine::Object* container = ballContainer.Get();
+        const Ball* first = firstFallenBall.Get();
         bool othersLeft = false;
         if (container != nullptr) {
             for (int index = 0; index < container->ChildCount() && !othersLeft; ++index) {
@@ -160,30 +139,29 @@ engine::Routine Game::ProcessWaiting() {
     }
     if (mover.IsRunning()) co_await mover;
     // A turn cancel finishes the turn itself.
-    if (isballreturn) co_return;
+    if (context->isballreturn()) co_return;
 
-    if (ui::Collider* reset = ballresetBtn.Get()) reset->SetEnabled(false);
-    if (ui::Collider* turnBack = ballreturnBtn.Get()) turnBack->SetEnabled(false);
-    Ball* first = volley.firstFallenBall.Get();
-    if (Ball* launcher = volley.dummyBall.Get(); launcher != nullptr && first != nullptr) {
+    context->EnableInFlightButtons(false);
+    Ball* first = firstFallenBall.Get();
+    if (Ball* launcher = dummyBall.Get(); launcher != nullptr && first != nullptr) {
         launcher->GetObject()->SetWorldPosition(first->GetObject()->WorldPosition());
         launcher->GetObject()->SetWorldRotation(first->GetObject()->WorldRotation());
-        if (const int sizeClass = Ball::SizeClassOf(volley.m_defaultballsize); sizeClass != 0) {
-            ResizeLauncherBall(volley.dummyBall, sizeClass);
-            ResizeLauncherBall(volley.refelctBall, sizeClass);
+        if (const int sizeClass = Ball::SizeClassOf(m_defaultballsize); sizeClass != 0) {
+            ResizeLauncherBall(dummyBall, sizeClass);
+            ResizeLauncherBall(refelctBall, sizeClass);
         }
     }
     if (first != nullptr) {
         // Back in the pool, the ball leaves the volley's lists too.
         first->Destroy();
-        std::erase(volley.firedBalls, volley.firstFallenBall);
-        std::erase(volley.removedBalls, volley.firstFallenBall);
+        std::erase(firedBalls, firstFallenBall);
+        std::erase(removedBalls, firstFallenBall);
     }
-    volley.firstFallenBall.Reset();
-    if (engine::Object* container = volley.ballContainer.Get()) {
-        if (Character* figure = aim.character.Get()) container->SetWorldPosition(figure->GetObject()->WorldPosition());
+    firstFallenBall.Reset();
+    if (engine::Object* container = ballContainer.Get()) {
+        if (Character* figure = aim->character.Get()) container->SetWorldPosition(figure->GetObject()->WorldPosition());
     }
-    for (const engine::Ref<Item>& entry : volley.touchedItems) {
+    for (const engine::Ref<Item>& entry : touchedItems) {
         Item* item = entry.Get();
         if (item == nullptr) continue;
         if (item->GetItemType() == ItemType::Ball) {
@@ -192,45 +170,43 @@ engine::Routine Game::ProcessWaiting() {
             item->DesTroyAniStart();
         }
     }
-    volley.touchedItems.clear();
-    currentturn_addscore = 0;
-    addscore = 10;
-    volley.acceltime = 0.0f;
-    volley.isaccel = false;
-    volley.isaccelboost = false;
-    StartRoutine(AccelEnd());
+    touchedItems.clear();
+    context->ResetTurnScore();
+    acceltime = 0.0f;
+    isaccel = false;
+    isaccelboost = false;
+    context->StartRoutine(AccelEnd());
     TimeManager::Instance()->AccelEnd();
-    isballplus_changepanel = false;
-    StartRoutine(ChangeBtnPlay2());
-    ChangeState(State::Ready);
+    context->ReturnToItemBar();
+    context->HandTurnToReady();
 }
 
-engine::Routine Game::MoveToFirstFallenBall() {
-    while (!volley.firstFallenBall) {
-        if (isballreturn) co_return;
+engine::Routine Volley::MoveToFirstFallenBall() {
+    while (!firstFallenBall) {
+        if (context->isballreturn()) co_return;
         co_await engine::Wait::NextFrame();
     }
-    if (isballreturn) co_return;
-    Character* figure = aim.character.Get();
-    const engine::Vec3 landing = volley.firstFallenBall->GetObject()->WorldPosition();
+    if (context->isballreturn()) co_return;
+    Character* figure = aim->character.Get();
+    const engine::Vec3 landing = firstFallenBall->GetObject()->WorldPosition();
     engine::Vec3 newPosition = figure != nullptr ? figure->GetObject()->WorldPosition() : landing;
-    newPosition.x = engine::Clamp(landing.x, -aim.checkvalue_1f, aim.checkvalue_1f);
+    newPosition.x = engine::Clamp(landing.x, -aim->checkvalue_1f, aim->checkvalue_1f);
     const engine::Vec3 move_firstFallenBall(newPosition.x, landing.y, landing.z);
     co_await engine::Wait::NextFrame();
 
-    while (Ball* first = volley.firstFallenBall.Get()) {
+    while (Ball* first = firstFallenBall.Get()) {
         engine::Object& object = *first->GetObject();
         const float dt = engine::Time::DeltaTime();
         // A frame without time (paused) moves nothing.
         if (dt > 0.0f) {
-            object.SetWorldPosition(engine::SmoothDamp(object.WorldPosition(), move_firstFallenBall, volley._Velocity, 10.0f * dt, dt));
+            object.SetWorldPosition(engine::SmoothDamp(object.WorldPosition(), move_firstFallenBall, _Velocity, 10.0f * dt, dt));
         }
         if (engine::Distance(object.WorldPosition(), move_firstFallenBall) <= kArrivedDistance) break;
         co_await engine::Wait::NextFrame();
     }
-    if (Ball* first = volley.firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
+    if (Ball* first = firstFallenBall.Get()) first->GetObject()->SetWorldPosition(move_firstFallenBall);
     if (figure != nullptr) {
         figure->Move(newPosition);
-        if (board.blockcount > 0) PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
+        if (board->blockcount > 0) context->PlaceBallCountBadgesAt(figure->GetObject()->LocalPosition().x);
     }
 }

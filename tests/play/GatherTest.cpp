@@ -5,7 +5,7 @@
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "board/GameUnitFactory.h"
-#include "tests/ball/AimSceneFixture.h"
+#include "tests/play/AimSceneFixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST_F(GatherTest, TheFirstLanderIsTheLaunchPointAndTheOthersStackOrSlideToIt) {
     ASSERT_NE(game, nullptr);
     game->basicBallCount = 6;
     Ball* first = Landed(*game, 250.0f, 2);
-    game->OnBallTouchGround(first);
+    game->volley.OnBallTouchGround(first);
     EXPECT_EQ(game->volley.firstFallenBall.Get(), first);
     EXPECT_EQ(game->arrivedballcount, 2);
     EXPECT_EQ(game->ballCountText_L->Text(), "X2");
@@ -44,18 +44,18 @@ TEST_F(GatherTest, TheFirstLanderIsTheLaunchPointAndTheOthersStackOrSlideToIt) {
         engine::Vec3 at = first->GetObject()->WorldPosition();
         at.x = worldX + row.offset;
         ball->GetObject()->SetWorldPosition(at);
-        game->OnBallTouchGround(ball);
+        game->volley.OnBallTouchGround(ball);
         EXPECT_EQ(ball->State(), BallState::Sliding) << row.offset;
         EXPECT_EQ(ball->GetObject()->WorldPosition().x == worldX, row.stacked) << row.offset;
     }
     EXPECT_EQ(game->touchgroundcount, 5);
     EXPECT_TRUE(game->ballresetBtn->IsEnabled());
-    game->OnBallTouchGround(Landed(*game, -100.0f));
+    game->volley.OnBallTouchGround(Landed(*game, -100.0f));
     EXPECT_FALSE(game->ballresetBtn->IsEnabled()) << "every ball down: no collect any more";
 
     Ball* other = Landed(*game, 10.0f);
-    game->OnBallTouchGround(Landed(*game, 249.9f));
-    game->OnBallArrivedAtTargetPosition(other);
+    game->volley.OnBallTouchGround(Landed(*game, 249.9f));
+    game->volley.OnBallArrivedAtTargetPosition(other);
     EXPECT_EQ(other->State(), BallState::WaitDelete);
     EXPECT_EQ(game->arrivedballcount, 3);
 }
@@ -75,7 +75,7 @@ TEST_F(GatherTest, TheFigureMovesToTheFirstLanderClampedToTheStrip) {
         engine::Vec3 at = first->GetObject()->WorldPosition();
         at.x = row.landedX * strip;
         first->GetObject()->SetWorldPosition(at);
-        game->OnBallTouchGround(first);
+        game->volley.OnBallTouchGround(first);
         game->ChangeState(Game::State::Waiting);
         ASSERT_TRUE(RunUntil([game] { return game->state != Game::State::Waiting; }, 600)) << row.landedX;
         const engine::Vec3 placed = game->aim.character->GetObject()->WorldPosition();

@@ -14,7 +14,7 @@
 #include "platform/ui/Sprite.h"
 #include "play/BoardLayout.h"
 #include "play/SceneRefs.h"
-#include "tests/ball/AimSceneFixture.h"
+#include "tests/play/AimSceneFixture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(GuideOnBoardTest, BothLinesStartAtTheAimAndStayInsideTheBoard) {
                 SCOPED_TRACE(testing::Message()
                              << height << " high, launcher " << launcherX << ", angle " << angle);
                 game->aim.weapon->SetWorldRotation(angle);
-                game->Aim_Default(AimAngle::Direction(angle));
+                game->aim.Aim_Default(AimAngle::Direction(angle));
                 const engine::Vec3 muzzle = game->aim.muzzle->WorldPosition();
                 const engine::Vec3 ghost = game->volley.refelctBall->GetObject()->WorldPosition();
                 const float radius = game->volley.BALL_RADIUS;
