@@ -122,9 +122,3 @@ void Game::ChangeBallSize() {
 void Game::ChangeDummyImg(int ballCode, int firetype) { ChangeLook(volley.dummyBall, ballCode, firetype); }
 void Game::ChangeRefelctImg(int ballCode, int firetype) { ChangeLook(volley.refelctBall, ballCode, firetype); }
 void Game::ChangeWaitingImg(int ballCode, int firetype) { ChangeLook(volley.waitingBall, ballCode, firetype); }
-
-void Game::PlayDamageEffect(Brick* hitbrick, float /*changep_scale*/) {
-    if (hitbrick == nullptr || !hitbrick->PlayDamageEffect_Ison()) return;
-    hitbrick->Set_brick_hit();
-    hitbrick->Play_brick_hit();
-}

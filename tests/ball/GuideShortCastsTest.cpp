@@ -13,7 +13,7 @@
 #include "ball/AimGuide.h"
 #include "ball/GuideValues.h"
 #include "ball/Character.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "play/SceneRefs.h"
 #include "tests/ball/BallBoard.h"
 #include "tests/play/GameSceneFixture.h"
