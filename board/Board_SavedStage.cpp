@@ -1,7 +1,8 @@
 // Board: the board's two snapshots. The turn-cancel snapshot (saveddata_forreturn and the screen
 // grid of the board in play) is taken in memory at the start of every player turn; the kept stage
 // ("SaveData_Stage") is written after every turn of stage mode so that the stage can be continued
-// later, and rebuilt from it at the next game start.
+// later (the board's part of the record here, the controller's with Game::Save_StageData), and its
+// pieces are rebuilt from it at the next game start.
 
 #include <cmath>
 #include <utility>

@@ -29,7 +29,6 @@ constexpr float kShortWait = 0.01f;
 constexpr float kAboveBandMargin = 0.1f;
 // From this stage number on the board never moves.
 constexpr int kLastMovingStage = 19999;
-constexpr int kStageNameFontSize = 26;
 // The reveal before a move takes in the coming row (see RefreshWarning).
 constexpr float kRevealMarginWorld = 0.121875f;
 
