@@ -2,9 +2,26 @@
 // Board: the board of a game in play. Its scene objects (the moving brick board, the containers of
 // bricks, items and walls, the covers), the markers and screen grids of both families, the stage
 // build's progress and brick counters, the start-row drop-in, the turn-cancel snapshot's cells, the
-// warning, and the effects of the turn.
+// warning, and the effects of the turn; and what is done with them: the stage build and the line
+// move of each turn, the brick pass, fixed blocks, the visible band and the warning, blasts, colour
+// tiers, the start-row drop-in, the snapshot and the kept stage. It reaches the game controller
+// only through its BoardContext.
+//
+// One class split by concern:
+//   board/Board_Stage.cpp       CreateStage_9 / _11: the stage build and the line move of a turn
+//   board/Board_BrickPass.cpp   the brick pass
+//   board/Board_FixedBlocks.cpp pieces held on fixed blocks, the board line's height
+//   board/Board_VisibleBand.cpp the visible band, the warning, the last-line tests
+//   board/Board_Blasts.cpp      bomb blasts, damage effects, the lowest and highest pieces
+//   board/Board_ColourTiers.cpp ChangeColorBlock
+//   board/Board_StartRows.cpp   the start-row drop-in
+//   board/Board_TurnChange.cpp  the clip after a line move
+//   board/Board_Placement.cpp   placing a new piece, the walls' layer, the turn's effects
+//   board/Board_SavedStage.cpp  the turn-cancel snapshot and the kept stage
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Animation.h"
@@ -14,10 +31,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
+#include "platform/engine/Routine.h"
+#include "board/BoardFamily.h"
 #include "board/Cstartblockanditem.h"
 #include "board/PooledRef.h"
+#include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
 
+class BoardContext;
+class Brick;
 class BrickMissilePlusManager;
 class Item_Get;
 class NonVisualEffect;
@@ -27,6 +49,104 @@ class VisualEffect_Effect_Item;
 
 class Board {
 public:
+    static constexpr int BOARD_ROW_COUNT = 11;
+    static constexpr int BOARD_COLUMN_COUNT = 9;
+    // A row blast reaches this many cells from one cell left of the board.
+    static constexpr int BOARD_COLUMN_COUNT_BOMB = 17;
+    // Board units per second of a line move.
+    static constexpr int BOARD_MOVE_SPEED = 500;
+    static constexpr int START_ROW_COUNT = 1;
+    // The start-row drop-in: the bottom row falls this long after the capture.
+    static constexpr float m_startblockanditem_firstdown = 0.5f;
+    static constexpr float m_blockdistance = 0.015f;
+
+    // The controller the board reports to; set once by the controller's constructor.
+    void SetContext(BoardContext& context) { this->context = &context; }
+
+    // ---- Placement, walls, the turn's effects (Board_Placement.cpp) ----
+    // Lifts a newly created piece one cell at a time until no other piece stands on its cell and
+    // returns its final local position.
+    engine::Vec2 CheckCreateBlockPos(const BoardFamily& family, engine::Object* _brick, float _currentX, float _currentY);
+    engine::Vec2 CheckCreateBlockPos(engine::Object* _brick, float _currentX, float _currentY);
+    engine::Vec2 CheckCreateBlockPos_11(engine::Object* _brick, float _currentX, float _currentY);
+    // The walls object, its children and grandchildren go on the wall layer.
+    void ChangeLayer();
+    // Every per-turn effect goes back to its pool.
+    void ReleaseObj_Effect();
+
+    // ---- The lowest and highest pieces, blasts (Board_Blasts.cpp) ----
+    // The lowest brick of the board, and the lowest or highest piece (none when the board is empty).
+    engine::Object* GetBlockChildFirst();
+    engine::Object* GetBlockChildFirst2(bool updown);
+    engine::Object* GetBlockChildFirst2(bool updown, bool checkactive);
+    // A broken bomb's blast (the bricks' blast callback).
+    void OnBrickDestroyRange(Brick* d_brick);
+    // After a hit that did not break the brick: its damage animation and hit particles.
+    void PlayDamageEffect(Brick* hitbrick, float changep_scale);
+
+    // ---- The visible band and the warning (Board_VisibleBand.cpp) ----
+    // Hides pieces above the start line and reveals those below it (`addcheck`: the coming row too),
+    // unless `onlysound`; shows or hides the warning; returns the pieces revealed.
+    int RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff);
+    // The warning's sound, repeated while the warning shows.
+    void PlayWarningSound();
+    // The grid row of the lowest bricks (-1 for none); the world y of a grid row's marker (0 for
+    // another row).
+    int Check_LastLine_9();
+    int Check_LastLine_11();
+    float Get_Y_Value_9(int _request_ynum);
+    float Get_Y_Value_11(int _request_ynum);
+
+    // ---- The turn (Board_Stage.cpp, Board_TurnChange.cpp, Board_ColourTiers.cpp) ----
+    // The turn routine (stage building and the line move of each turn); the controller starts it
+    // and waits for it.
+    engine::Routine CreateStage(const BoardFamily& family, std::string stagenum, bool plusturn, bool linedestroy_lastline);
+    engine::Routine CreateStage_9(std::string stagenum, bool plusturn, bool linedestroy_lastline);
+    engine::Routine CreateStage_11(std::string stagenum, bool plusturn, bool linedestroy_lastline);
+    // The per-turn flips of the turn-change bricks.
+    void TurnChangeAni();
+    void ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange);
+
+    // ---- Brick pass (Board_BrickPass.cpp) ----
+    // How many lines to pass, the pass itself, and the extra balls it carried below the deadline.
+    int DecideBrickPass(const BoardFamily& family, const engine::Object* lastblock, bool plusturn);
+    engine::Routine BrickPass(const BoardFamily& family, int passcount);
+    void CollectPassedBalls();
+
+    // ---- Fixed blocks (Board_FixedBlocks.cpp) ----
+    // Moving the pieces held on fixed blocks for a line move, and giving them back after.
+    engine::Routine ChangeBlock_();
+    void ReturnHeldPieces();
+    // The world height of `cellHeight` board units as the brick container now stands: one line of
+    // the board on any screen, whatever the UI root's fit and the anchor's squeeze made of it.
+    float BoardLineHeight(float cellHeight) const;
+
+    // ---- Start-row drop-in (Board_StartRows.cpp) ----
+    // Capture the start rows, one step of the drop per frame, one piece's fall.
+    void Startblockanditem_Capture();
+    void Startblockanditem_Start(const BoardFamily& family);
+    void Startblockanditem_Start_9();
+    void Startblockanditem_Start_11();
+    bool MovePos(engine::Object* moveobj, float beforepos_y, int blocktype);
+
+    // ---- Turn-cancel snapshot and the kept stage ("SaveData_Stage") (Board_SavedStage.cpp) ----
+    // The board cells of every shown piece into saveddata_forreturn, and the screen grid of the
+    // board in play.
+    void save_current_blockstate();
+    // The board's part of the kept stage: creation progress, the board's height, its pieces, the
+    // brick counters.
+    void FillKeptStage(Save_Stage& record);
+    std::vector<Save_Stage_Object> Set_SaveStage();
+    int Set_SaveStage_GetAniItemCount();
+    static void Save_Stage_Clean();
+    static std::optional<Save_Stage> Load_Stage();
+    // The pieces of a kept stage rebuilt on the board, and the turn-change bricks' looks.
+    void RestoreKeptPieces(const Save_Stage& kept);
+    void Change_ContinueStageStart_TurnChange();
+    // The map line of a kept brick from its local y, and whether its row is in view.
+    static int RestoredLineOf(float localY, const BoardFamily& family);
+    static bool RestoredPieceVisible(float localY, const BoardFamily& family);
+
     // ---- Per-turn effect lists ----
     // Handles for one use: an entry whose piece went back to its pool (and maybe out again for
     // something else) is skipped, never driven again.
@@ -92,4 +212,17 @@ public:
     engine::Ref<ui::TweenAlpha> m_coverani_board, m_coverani_wall;
     engine::Ref<engine::Animation> m_warningobj;
     engine::Ref<ui::Label> m_warningtxt;
+
+private:
+    // The turn routine's parts (Board_Stage.cpp).
+    void CreateStageCells(const BoardFamily& family, const std::vector<StateIn>& stagedata);
+    int LinesToRevealHidden(float cell) const;
+    engine::Routine MoveBrickBoardDown(float distance, float speed);
+    // The family's start line and warning marker.
+    engine::Object* StartLineOf(const BoardFamily& family) const;
+    engine::Object* WarningMarkerOf(const BoardFamily& family) const;
+    // A new piece's score and blast callbacks.
+    void OnBrokenBrickScore(Brick* brick, bool counted);
+
+    BoardContext* context = nullptr;
 };

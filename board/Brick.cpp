@@ -28,7 +28,7 @@ constexpr float kPercentStrike = 0.4f;
 // At most one brick hit sound in this window.
 constexpr float kHitSoundWindow = 0.07f;
 
-bool ElevenColumns() { return Account::Instance()->m_ingame_create9; }
+bool ElevenColumns() { return BoardFamily::InPlay().IsEleven(); }
 
 // Hit particle colour of each colour tier 1..8, out of 255.
 engine::Color HitColorOfTier(int tier) {
@@ -91,7 +91,7 @@ void Brick::Initialize(int defaultHP, int brickTypeValue, Callback onRovivOcore,
     if (m_scaleobj) m_scaleobj->SetLocalScale({bodyScale, bodyScale, bodyScale});
     if (m_brick_hit) m_brick_hit->main.startSize = eleven ? kHitParticleSize11 : kHitParticleSize9;
 
-    if (_collider) _collider->SetPoints(brick_shape::OutlineOf(kind, eleven).Corners());
+    if (_collider) _collider->SetPoints(brick_shape::OutlineOf(kind, BoardFamily::InPlay()).Corners());
 
     if (rovivOprite) {
         rovivOprite->SetLocalPosition(engine::Vec3::Zero());

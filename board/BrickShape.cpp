@@ -37,10 +37,10 @@ Outline Make(std::initializer_list<physics2d::Vec2> corners, float half) {
 
 }  // namespace
 
-Outline OutlineOf(BrickType kind, bool elevenColumns) {
+Outline OutlineOf(BrickType kind, const BoardFamily& family) {
     // The two board families list the same triangles from different first corners; each keeps the
     // corner order its board was made with.
-    if (elevenColumns) {
+    if (family.IsEleven()) {
         const float h = kHalfCell11;
         switch (RowOf(kind)) {
             case kTopRight: return Make({{1, 1}, {1, -1}, {-1, 1}}, h);

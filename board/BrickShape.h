@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "board/BoardFamily.h"
 #include "core/stages/BrickType.h"
 #include "platform/physics2d/Vec2.h"
 
@@ -21,8 +22,8 @@ inline constexpr int kTopRight = 3;
 inline constexpr int kBottomRight = 4;
 
 // Half a cell, in the brick's local units.
-inline constexpr float kHalfCell11 = 32.0f;
-inline constexpr float kHalfCell9 = 39.0f;
+inline constexpr float kHalfCell11 = BoardFamily::kEleven.Cell() / 2.0f;
+inline constexpr float kHalfCell9 = BoardFamily::kNine.Cell() / 2.0f;
 
 struct Outline {
     std::array<physics2d::Vec2, 4> corners{};
@@ -32,7 +33,7 @@ struct Outline {
 
 // The outline of a kind, corners in the board's fixed order. Kinds without a shape of their own
 // (bombs, turn-change bricks, anything outside 1..25) get the square.
-Outline OutlineOf(BrickType kind, bool elevenColumns);
+Outline OutlineOf(BrickType kind, const BoardFamily& family);
 
 // The shape code a clone's name gives ("Brick3_lock(Clone)" -> 3; "Bomb" and "TurnChange" always
 // square, whatever digits they hold); `previous` when the name names none.

@@ -14,9 +14,9 @@ ColourTiers::Thresholds ColourTiers::ThresholdsFor(int smallestHp, int largestHp
     return thresholds;
 }
 
-int ColourTiers::LimitLine(bool check, int highestShownLine, int turncount, bool elevenColumns) {
+int ColourTiers::LimitLine(bool check, int highestShownLine, int turncount, const BoardFamily& family) {
     // The lines shown at a stage's start, counted from the bottom, move up one line per turn.
-    const int shownLines = turncount + (elevenColumns ? 6 : 5);
+    const int shownLines = turncount + family.shownLines;
     if (!check) return std::max(highestShownLine, shownLines);
     if (highestShownLine > 0) return std::max(highestShownLine + 1, shownLines + 1);
     return shownLines + 2;

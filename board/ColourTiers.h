@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "board/BoardFamily.h"
+
 class ColourTiers {
 public:
     using Thresholds = std::array<int, 8>;
@@ -15,5 +17,5 @@ public:
 
     // The last map line whose bricks count and are recoloured. `highestShownLine` is the largest
     // line among the shown bricks (0 when none is shown).
-    static int LimitLine(bool check, int highestShownLine, int turncount, bool elevenColumns);
+    static int LimitLine(bool check, int highestShownLine, int turncount, const BoardFamily& family);
 };

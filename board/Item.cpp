@@ -5,6 +5,7 @@
 
 #include "board/EffectPlaySound.h"
 #include "board/ObjectPoolManager.h"
+#include "board/BoardFamily.h"
 #include "core/profile/Account.h"
 #include "core/sound/SoundManager.h"
 #include "platform/engine/Animation.h"
@@ -102,7 +103,7 @@ void Item::Initialize(ItemType type, bool active) {
         Deactivate(*effect);
     }
 
-    const float scale = Account::Instance()->m_ingame_create9 ? kBodyScale11 : 1.0f;
+    const float scale = BoardFamily::InPlay().IsEleven() ? kBodyScale11 : 1.0f;
     Transform().SetLocalScale({scale, scale, scale});
 }
 

@@ -1,12 +1,12 @@
 #include "board/Item_Get.h"
 
+#include "board/BoardContext.h"
+#include "board/BoardFamily.h"
 #include "board/ObjectPoolManager.h"
-#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ engine::Vec3 StepToward(engine::Vec3 current, engine::Vec3 target, float maxStep
 }
 
 // The ball radius of the running game; 0 outside a game scene.
-float BallRadius() {
-    const Game* game = Game::instance.Get();
-    return game != nullptr ? game->volley.BALL_RADIUS : 0.0f;
-}
+float BallRadius() { return Item_Get::game != nullptr ? Item_Get::game->BallRadius() : 0.0f; }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void Item_Get::Initialize() {
 }
 
 void Item_Get::SetBoardScale() {
-    const float scale = Account::Instance()->m_ingame_create9 ? kBodyScale11 : 1.0f;
+    const float scale = BoardFamily::InPlay().IsEleven() ? kBodyScale11 : 1.0f;
     Transform().SetLocalScale({scale, scale, scale});
 }
 

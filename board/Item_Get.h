@@ -16,8 +16,14 @@ class TweenAlpha;
 class TweenScale;
 }  // namespace ui
 
+class BoardContext;
+
 class Item_Get : public engine::Component {
 public:
+    // The game in play, which the markers ask for the ball radius; set by the game controller while
+    // it runs (none outside a game: the fade starts at kFadeMargin).
+    static inline const BoardContext* game = nullptr;
+
     // Distance at which a flight counts as arrived.
     static constexpr float kArrivalDistance = 0.01f;
     // The fade starts this far (world units) beyond a ball radius from the second point.

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/log/Log.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 
 namespace {
 

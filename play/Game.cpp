@@ -30,7 +30,10 @@ int LayerMaskOf(int layer) { return 1 << layer; }
 
 }  // namespace
 
-Game::Game() { ConnectBallLayer(); }
+Game::Game() : boardContext(MakeBoardContext(*this)) {
+    board.SetContext(*boardContext);
+    ConnectBallLayer();
+}
 Game::~Game() = default;
 
 engine::Object* Game::Bind(engine::Object* parent, std::string_view path) {
@@ -70,6 +73,7 @@ T* ComponentOn(engine::Object* object) {
 
 void Game::OnCreate() {
     instance = this;
+    Item_Get::game = boardContext.get();
     bindingComplete = true;
 
     // The UI root fits itself to the screen once on its next frame; the black cover stays up until
@@ -246,4 +250,5 @@ void Game::OnTeardown() {
     ReleaseObj();
     // A newer controller may already have taken the field over; leave it alone then.
     if (instance.Get() == this) instance.Reset();
+    if (Item_Get::game == boardContext.get()) Item_Get::game = nullptr;
 }

@@ -10,13 +10,13 @@
 //   play/Game_Frame.cpp      OnFrame, the frame step in its fixed order
 //   play/Game_Release.cpp    ReleaseObj, ReleaseObj_Effect
 //   play/Game_Pause.cpp      the pause button, the app pause and the panel draw-order switches
-//   play/Game_Layers.cpp     ChangeLayer (the walls' physics layer)
-//   play/Game_Board.cpp      CheckCreateBlockPos / _11 (placement on the board)
+//   play/Game_BoardContext.cpp what the board asks of the controller (BoardContext)
 //   play/Game_Start.cpp      OnBegin and the restore of a kept stage
 //   play/Game_Ready.cpp      the Ready phase of stage and hundred-ball modes, the turn's ball count
 //   play/Game_Score.cpp      OnRovivOcore, UpdateScore, the star gauge
-//   board/Game_SavedStage.cpp the turn-cancel snapshot and the kept stage
-//   ball/Game_BallStandIns.cpp, board/Game_BoardStandIns.cpp, play/Game_PlayStandIns.cpp:
+//   play/Game_KeptStage.cpp  Save_StageData and the restore of the kept stage's stars and boosters
+//   play/Game_ReadyClassic.cpp the Ready phase of classic mode
+//   ball/Game_BallStandIns.cpp, play/Game_PlayStandIns.cpp:
 //                            temporary bodies of routines that later work replaces file by file.
 
 #include <array>
@@ -46,6 +46,7 @@
 #include "ball/Volley.h"
 #include "ball/VolleyContext.h"
 #include "board/Board.h"
+#include "board/BoardContext.h"
 #include "ball/FireTypes.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
@@ -86,37 +87,11 @@ public:
     static inline engine::Ref<Game> instance;
 
     // ---- Constants ----
-    static constexpr int BOARD_ROW_COUNT = 11;
-    static constexpr int BOARD_COLUMN_COUNT = 9;
-    static constexpr int BOARD_COLUMN_COUNT_BOMB = 17;
-    static constexpr int BOARD_MOVE_SPEED = 500;
-    static constexpr int START_ROW_COUNT = 1;
-    static constexpr int BRICK_WIDTH_9 = 78;
-    static constexpr int BRICK_HEIGHT_9 = 78;
-    static constexpr int BRICK_WIDTH_11 = 64;
-    static constexpr int BRICK_HEIGHT_11 = 64;
-    static constexpr int start_block_pos_9 = 230;
-    static constexpr int start_block_pos_11 = 230;
-    static constexpr int check_topline_0_9 = 42;
-    static constexpr int check_topline_1_9 = -36;
-    static constexpr int check_topline_2_9 = -114;
-    static constexpr int check_topline_3_9 = -192;
-    static constexpr int check_topline_4_9 = -270;
-    static constexpr int check_topline_5_9 = -348;
-    static constexpr int check_topline_6_9 = -426;
-    static constexpr int check_topline_7_9 = -504;
-    static constexpr int check_topline_0_11 = 8;
-    static constexpr int check_topline_1_11 = -56;
-    static constexpr int check_topline_2_11 = -120;
-    static constexpr int check_topline_3_11 = -184;
-    static constexpr int check_topline_4_11 = -248;
-    static constexpr int check_topline_5_11 = -312;
-    static constexpr int check_topline_6_11 = -376;
-    static constexpr int check_topline_7_11 = -440;
-    static constexpr float m_startblockanditem_firstdown = 0.5f;
-    static constexpr float m_startblockanditem_firstdown_dis_9 = 0.125f;
-    static constexpr float m_startblockanditem_firstdown_dis_11 = 0.15f;
-    static constexpr float m_blockdistance = 0.015f;
+    // The cell of each board family (BoardFamily), for the launcher's and the flight's geometry.
+    static constexpr int BRICK_WIDTH_9 = BoardFamily::kNine.BRICK_WIDTH;
+    static constexpr int BRICK_HEIGHT_9 = BoardFamily::kNine.BRICK_HEIGHT;
+    static constexpr int BRICK_WIDTH_11 = BoardFamily::kEleven.BRICK_WIDTH;
+    static constexpr int BRICK_HEIGHT_11 = BoardFamily::kEleven.BRICK_HEIGHT;
     static constexpr float WEAPON_MUZZLE_ANGLE_LIMIT = 85.0f;
     static constexpr float MAX_MUZZLE_DISTANCE = 3.0f;
     static constexpr float ITEM_SPREAD_ANGLE = 60.0f;
@@ -152,41 +127,14 @@ public:
     void ReleaseObj();
     void ReleaseObj_Effect();
 
-    // ---- Board (placement, walls) ----
-    // Lifts a newly created piece one cell at a time until no other piece stands on its cell and
-    // returns its final local position.
-    engine::Vec2 CheckCreateBlockPos(engine::Object* _brick, float _currentX, float _currentY);
-    engine::Vec2 CheckCreateBlockPos_11(engine::Object* _brick, float _currentX, float _currentY);
-    // The walls object, its children and grandchildren go on the wall layer.
-    void ChangeLayer();
-    // The lowest brick of the board, and the lowest or highest piece (none when the board is empty).
-    engine::Object* GetBlockChildFirst();
-    engine::Object* GetBlockChildFirst2(bool updown);
-    engine::Object* GetBlockChildFirst2(bool updown, bool checkactive);
-    // The visible band's warning sound, repeated while the warning shows; the grid row of the lowest
-    // bricks (-1 for none); the world y of a grid row's marker (0 for another row).
-    void PlayWarningSound();
-    int Check_LastLine_9();
-    int Check_LastLine_11();
-    float Get_Y_Value_9(int _request_ynum);
-    float Get_Y_Value_11(int _request_ynum);
-    // The per-turn flips of the turn-change bricks.
-    void TurnChangeAni();
-    // The turn routine of each board family (stage building and the line move of each turn); the
-    // caller starts it on the controller and waits for it.
-    engine::Routine CreateStage_9(std::string stagenum, bool plusturn, bool linedestroy_lastline);
-    engine::Routine CreateStage_11(std::string stagenum, bool plusturn, bool linedestroy_lastline);
-    // Brick pass: how many lines to pass, the pass itself, and the extra balls it carried below the
-    // deadline.
-    int DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, bool plusturn);
-    engine::Routine BrickPass(bool elevenColumns, int passcount);
-    void CollectPassedBalls();
-    // Fixed blocks: moving the pieces held on them for a line move, and giving them back after.
-    engine::Routine ChangeBlock_();
-    void ReturnHeldPieces();
-    // The world height of `cellHeight` board units as the brick container now stands: one line of
-    // the board on any screen, whatever the UI root's fit and the anchor's squeeze made of it.
-    float BoardLineHeight(float cellHeight) const;
+    // ---- Board ----
+    // What the board asks of the controller (play/Game_BoardContext.cpp); the constructor hands it
+    // to `board`.
+    std::unique_ptr<BoardContext> boardContext;
+    static std::unique_ptr<BoardContext> MakeBoardContext(Game& game);
+    // Forwards for the ball code, which reaches the board through the controller.
+    int RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff);
+    void PlayDamageEffect(Brick* hitbrick, float changep_scale);
 
     // ---- Pause, panels (button bars and popups) ----
     void OnClickPause();
@@ -194,11 +142,8 @@ public:
     void ChangePanelStopMode();
     void ChangePanelGameMode();
 
-    // ---- Brick callbacks: score and stars, bomb blasts ----
+    // ---- Brick callbacks: score and stars ----
     void OnRovivOcore(Brick* brick);
-    void OnBrickDestroyRange(Brick* d_brick);
-    // After a hit that did not break the brick: its damage animation and hit particles.
-    void PlayDamageEffect(Brick* hitbrick, float changep_scale);
 
     // ---- Routines of the states and of the frame step (bodies come with their own work) ----
     engine::Routine ProcessReady_9();
@@ -209,40 +154,22 @@ public:
     void ProcessGameClear_New();
     void ProcessGameOver_New();
     void ProcessGameOver2_New();
-    // The start-row drop-in: capture the start rows, one step of the drop per frame, one piece's fall.
-    void Startblockanditem_Capture();
-    void Startblockanditem_Start_9();
-    void Startblockanditem_Start_11();
-    bool MovePos(engine::Object* moveobj, float beforepos_y, int blocktype);
-    void ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange);
     void ChangeBasicBallCount(int state);
     void ItemReseting(int type);
     void Check_Finger_ReturnAni(bool changestate);
-    int RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff);
     void UpdateUI();
     // Counts revealed lines off the remaining-lines counter (turn ball count).
     void Calculate_LineCount(bool plusorminus, int value, bool overdown);
     // The score label of the current mode: the score (or level) word, two blanks, the number.
     void UpdateScore(int score);
 
-    // ---- Turn-cancel snapshot and the kept stage ("SaveData_Stage") ----
-    // The board cells of every shown piece into saveddata_forreturn, and the screen grid of the
-    // board in play.
-    void save_current_blockstate();
+    // ---- The kept stage ("SaveData_Stage") ----
     // Writes the running stage (stage mode only); `isturnon` stores no line destroy and no bought
     // balls, as at the start of a turn.
     void Save_StageData(bool isturnon);
-    std::vector<Save_Stage_Object> Set_SaveStage();
-    int Set_SaveStage_GetAniItemCount();
-    static void Save_Stage_Clean();
-    static std::optional<Save_Stage> Load_Stage();
-    // The restore of a kept stage: stars and gauge, the item bar, the turn-change bricks' looks.
+    // The restore of a kept stage: stars and gauge, the item bar.
     void Change_ContinueStageStart_Star();
     void Change_ContinueStageStart_Bottom();
-    void Change_ContinueStageStart_TurnChange();
-    // The map line of a kept brick from its local y, and whether its row is in view.
-    static int RestoredLineOf(float localY, bool elevenColumns);
-    static bool RestoredPieceVisible(float localY, bool elevenColumns);
     // The kept stage with its ball counts checked: a damaged record's turn without balls is
     // logged and goes on with one ball.
     static Save_Stage CheckedKeptStage(Save_Stage kept);
@@ -452,7 +379,6 @@ private:
     void MoveLauncherToLocalX(float x);
     void MoveLinesToElevenColumnLayout();
     void RestoreKeptStage(const Save_Stage& kept);
-    void RestoreKeptPieces(const Save_Stage& kept);
     static void SetLocalScaleOf(engine::Object* object, engine::Vec3 scale);
     // The Ready phase's parts (play/Game_Ready.cpp).
     engine::Routine ProcessReadyOfFamily(bool elevenColumns);
@@ -470,11 +396,6 @@ private:
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();
     static std::string ScoreWord(const std::string& word);
-    // The turn routine's parts (board/Game_Stage.cpp).
-    engine::Routine RunStageTurn(bool elevenColumns, std::string stagenum, bool plusturn, bool linedestroy_lastline);
-    void CreateStageCells(bool elevenColumns, const std::vector<StateIn>& stagedata);
-    int LinesToRevealHidden(float cell) const;
-    engine::Routine MoveBrickBoardDown(float distance, float speed);
 
     // OnCreate's binding: finds `path` below `parent`, logs the missing path by name.
     engine::Object* Bind(engine::Object* parent, std::string_view path);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/GameUnitFactory.h"
-#include "board/templates/UnitTemplates.h"
+#include "ball/templates/GameUnitComponents.h"
 #include "core/profile/Account.h"
 #include "core/time/DateTime.h"
 #include "core/stages/SaveData_Stage.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "play/Game.h"
 #include "play/standins/GamePausePanel.h"
 
@@ -206,7 +206,12 @@ constexpr float kBoardPictureBottom = board_layout::kWallBottomY - 10.0f;
 constexpr float kBoardPictureHeight = board_layout::kWallTopY + 10.0f - kBoardPictureBottom;
 constexpr float kBoardPicturePivotY = -kBoardPictureBottom / kBoardPictureHeight;
 
-void BuildGridMarkers(Object* boardNode, const char* name, int columns, int rows, float cell, float firstX, float topY) {
+void BuildGridMarkers(Object* boardNode, const char* name, const BoardFamily& family) {
+    const int columns = family.columns;
+    const int rows = family.gridRows;
+    const float cell = family.Cell();
+    const float firstX = family.columnX0;
+    const float topY = family.GridTopY();
     Object* grid = Node(boardNode, name, {board_layout::kContainerX, 0});
     for (int column = 1; column <= columns; ++column) {
         Marker(grid, ("1_" + std::to_string(column)).c_str(), firstX + (column - 1) * cell, topY);
@@ -303,12 +308,12 @@ void BuildBoard(Object* center) {
     noClick->SetActive(false);
 
     Object* warnings = Node(boardNode, "WarningPosition");
-    SpriteNode(warnings, "brick_warning", "qelvo_ingame_warning_9", 702, 78, {0, kWarningY9});
-    SpriteNode(warnings, "brick_warning_11", "qelvo_ingame_warning_11", 704, 64, {0, kWarningY11});
+    SpriteNode(warnings, "brick_warning", "qelvo_ingame_warning_9", 702, 78, {0, BoardFamily::kNine.WarningY()});
+    SpriteNode(warnings, "brick_warning_11", "qelvo_ingame_warning_11", 704, 64, {0, BoardFamily::kEleven.WarningY()});
 
     for (const MarkerLine& line : kMarkerLines) Marker(boardNode, line.name, 0, line.y9);
-    BuildGridMarkers(boardNode, "SaveStart_9", kGridColumns9, kGridRows9, kCellSize9, kColumnX0_9, kGridTopY9);
-    BuildGridMarkers(boardNode, "SaveStart_11", kGridColumns11, kGridRows11, kCellSize11, kColumnX0_11, kGridTopY11);
+    BuildGridMarkers(boardNode, "SaveStart_9", BoardFamily::kNine);
+    BuildGridMarkers(boardNode, "SaveStart_11", BoardFamily::kEleven);
 
     // The launcher figure with its aim.
     Object* figure = Node(boardNode, "Character", {0, kLauncherY});

@@ -79,9 +79,3 @@ private:
 }  // namespace
 
 std::unique_ptr<BallFlightContext> Game::MakeFlightContext() { return std::make_unique<GameFlightContext>(*this); }
-
-void Game::PlayDamageEffect(Brick* hitbrick, float /*changep_scale*/) {
-    if (hitbrick == nullptr || !hitbrick->PlayDamageEffect_Ison()) return;
-    hitbrick->Set_brick_hit();
-    hitbrick->Play_brick_hit();
-}

@@ -166,7 +166,7 @@ void Game::StepPlayStart(float dt) {
             break;
         case 3:
             Account::Instance()->_StreamBG_Accel = 1.0f;
-            ChangeColorBlock(false, true, true, false);
+            board.ChangeColorBlock(false, true, true, false);
             m_playstart_ani_nexttime = 0.0f;
             m_playstart_ani_state = 4;
             break;
@@ -211,7 +211,7 @@ void Game::StepPlayStart(float dt) {
             m_playstart_ani_state = 7;
             break;
         case 7:
-            ChangeLayer();
+            board.ChangeLayer();
             SetActive(noclickobj, false);
             m_playstart_ani_state = 0;
             break;
@@ -325,11 +325,7 @@ void Game::StepSpeedUpHint(float dt) {
 void Game::StepStartRowDropIn(float dt) {
     if (!board.m_startblockanditem_start) return;
     board.m_startblockanditem_starttime += dt;
-    if (Account::Instance()->m_ingame_create9) {
-        Startblockanditem_Start_11();
-    } else {
-        Startblockanditem_Start_9();
-    }
+    board.Startblockanditem_Start(BoardFamily::InPlay());
 }
 
 void Game::StepStageEndMachines() {

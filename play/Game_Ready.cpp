@@ -306,7 +306,7 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
         if (stagenum >= 1) {
             const std::string stageId = std::to_string(stagenum);
             engine::RoutineHandle build =
-                StartRoutine(elevenColumns ? CreateStage_11(stageId, true, false) : CreateStage_9(stageId, true, false));
+                StartRoutine(elevenColumns ? board.CreateStage_11(stageId, true, false) : board.CreateStage_9(stageId, true, false));
             co_await build;
         }
         // A bonus turn lasts one volley; a cancelled turn replays it.
@@ -315,12 +315,12 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
             if (!isballreturn) m_passballison = false;
         }
         CollectItemsBelowLastLine(true);
-        const engine::Object* lowest = board.brickContainer && board.brickContainer->ChildCount() > 0 ? GetBlockChildFirst() : nullptr;
+        const engine::Object* lowest = board.brickContainer && board.brickContainer->ChildCount() > 0 ? board.GetBlockChildFirst() : nullptr;
         if (lowest != nullptr && lowest->WorldPosition().y < WorldY(board.lastline_tf)) {
             ChangeState(State::GameOver);
             co_return;
         }
-        ChangeLayer();
+        board.ChangeLayer();
         if (!StageHasBricksToBreak() && !isthunder) {
             ChangeState(State::GameClear);
             co_return;
@@ -328,11 +328,11 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
     } else if (_gamemode == kHundredBallMode) {
         if (_100ballstage >= 1 && _100ballstage <= static_cast<int>(_100ballstagelist.size())) {
             const std::string mapId(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]);
-            engine::RoutineHandle build = StartRoutine(CreateStage_11(mapId, true, false));
+            engine::RoutineHandle build = StartRoutine(board.CreateStage_11(mapId, true, false));
             co_await build;
         }
         CollectItemsBelowLastLine(false);
-        ChangeLayer();
+        board.ChangeLayer();
         // The first Ready phase leads to the one volley, the one after it ends the game.
         if (_100ballcount != 1) {
             ++_100ballcount;
@@ -342,9 +342,9 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
         }
     }
 
-    save_current_blockstate();
+    board.save_current_blockstate();
     if (_gamemode == kStageMode && !isballreturn && board.m_startblockanditem_start_check) Save_StageData(true);
-    if (_gamemode == kStageMode && !board.m_startblockanditem_start_check) Startblockanditem_Capture();
+    if (_gamemode == kStageMode && !board.m_startblockanditem_start_check) board.Startblockanditem_Capture();
 
     if (isballreturn) {
         PutLauncherBack();

@@ -31,16 +31,6 @@ std::vector<engine::Ref<T>> ChildrenWith(const engine::Ref<engine::Object>& cont
     return found;
 }
 
-template <typename T>
-void DestroyEach(std::vector<PooledRef<T>>& list) {
-    // An entry whose piece already went back to its pool is skipped; the list starts afresh.
-    std::vector<PooledRef<T>> taken;
-    taken.swap(list);
-    for (PooledRef<T>& entry : taken) {
-        if (T* piece = entry.Get()) piece->Destroy();
-    }
-}
-
 // Given back and forgotten: a second release finds nothing to give back.
 void DestroyBall(engine::Ref<Ball>& ball) {
     if (Ball* present = ball.Get()) present->Destroy2();
@@ -98,11 +88,4 @@ void Game::ReleaseObj() {
     ObjectPoolManager_Effect_Item::Instance()->ChangeParent();
 }
 
-void Game::ReleaseObj_Effect() {
-    DestroyEach(board.m_thisturn_useeffect);
-    DestroyEach(board.m_thisturn_useeffect2);
-    DestroyEach(board.m_thisturn_useeffect3);
-    DestroyEach(board.m_thisturn_useeffect4);
-    DestroyEach(board.m_thisturn_useeffect5);
-    DestroyEach(board.m_thisturn_useeffect6);
-}
+void Game::ReleaseObj_Effect() { board.ReleaseObj_Effect(); }

@@ -81,7 +81,7 @@ void Game::LayOutForScreen() {
     // Measured on the board as the screen fit left it, not from the screen's pixels: the fit
     // stretches the height alone, so a line is taller in world units than 78 / change_maxY x fY on
     // any screen that is not 16:9.
-    movetick_y = BoardLineHeight(static_cast<float>(BRICK_HEIGHT_9));
+    movetick_y = board.BoardLineHeight(static_cast<float>(BRICK_HEIGHT_9));
     TimeManager::Instance()->AccelEnd();
 }
 
@@ -126,7 +126,7 @@ void Game::MoveLauncherToLocalX(float x) {
 void Game::MoveLinesToElevenColumnLayout() {
     if (engine::Object* boardNode = board.board.Get()) BoardPlacement::PlaceElevenColumnStage(*boardNode);
     RetakeBrickPosition(*this);
-    movetick_y = BoardLineHeight(static_cast<float>(BRICK_HEIGHT_11));
+    movetick_y = board.BoardLineHeight(static_cast<float>(BRICK_HEIGHT_11));
 }
 
 void Game::SetUpMode() {
@@ -378,17 +378,17 @@ void Game::RestoreKeptStage(const Save_Stage& kept) {
     }
     board.m_screen_brick_array_9 = {};
     board.m_screen_brick_array_11 = {};
-    RestoreKeptPieces(kept);
-    Change_ContinueStageStart_TurnChange();
+    board.RestoreKeptPieces(kept);
+    board.Change_ContinueStageStart_TurnChange();
 
     temp_remain_line = kept.temp_remain_line;
     if (m_remain_line) m_remain_line->SetText("[5D8BFF]" + std::to_string(temp_remain_line));
     board.blockcount = kept.remainblockcount;
     board.before_blockcount = kept.before_blockcount;
 
-    RefreshWarning(true, false, false, true);
-    ChangeColorBlock(true, false, true, false);
-    save_current_blockstate();
+    board.RefreshWarning(true, false, false, true);
+    board.ChangeColorBlock(true, false, true, false);
+    board.save_current_blockstate();
     if (gamePausePanel) gamePausePanel->PreSetting(current_stage, _gamemode);
     ChangeState(State::Control);
 }

@@ -7,8 +7,8 @@
 // Bricks carry a polygon collider with their shape's outline on the 9-column board (the brick sets
 // its own outline at every initialisation), items a trigger circle. The piece components are
 // attached by functions that each builder calls on its root once the tree is built, so that the
-// pieces' OnCreate sees their children: GameUnitComponents() attaches Brick, Item, Item_Get and
-// Ball; tests hand in their own.
+// pieces' OnCreate sees their children: the game's GameUnitComponents() (ball/templates) attaches
+// Brick, Item, Item_Get and Ball; tests hand in their own.
 
 #include <functional>
 #include <string_view>
@@ -31,9 +31,6 @@ void RegisterBallTemplates(const UnitComponents& components);
 void RegisterEffectTemplates();
 // All four families.
 void RegisterUnitTemplates(const UnitComponents& components);
-// The game's pieces: Brick, Item, Item_Get and Ball.
-UnitComponents GameUnitComponents();
-void RegisterUnitTemplates();
 
 // Clip lengths the templates give, for the pieces and tests that rely on them.
 struct TemplateClipLengths {

@@ -48,7 +48,7 @@ TEST_F(BrickShapeTest, OutlineAndShapeCodeOfEachKind) {
         brick->Destroy2();
     }
     // The outline fills the cell although the picture is drawn smaller on the 11-column board.
-    EXPECT_EQ(brick_shape::OutlineOf(BrickType::Normal, true).Corners()[0], (Vec2{-32, 32}));
+    EXPECT_EQ(brick_shape::OutlineOf(BrickType::Normal, BoardFamily::kEleven).Corners()[0], (Vec2{-32, 32}));
 }
 
 TEST_F(BrickShapeTest, ShapeCodeFromNamesKeepsTheOldCodeForANameWithoutOne) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/WallLayer.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "play/BoardPlacement.h"
 #include "play/standins/Character.h"
 #include "platform/log/Log.h"
@@ -220,7 +220,7 @@ TEST_F(GameSceneFixture, CheckCreateBlockPosLiftsAPieceToTheFirstFreeCell) {
         engine::Object* piece = engine::CreateObject("piece", game->board.brickContainer.Get());
         piece->SetLocalPosition({22.0f, 42.0f, 0.0f});
         made.push_back(piece);
-        const engine::Vec2 placed = game->CheckCreateBlockPos(piece, 22.0f, 42.0f);
+        const engine::Vec2 placed = game->board.CheckCreateBlockPos(piece, 22.0f, 42.0f);
         EXPECT_EQ(placed, engine::Vec2(22.0f, row.expectedY)) << row.what;
         EXPECT_EQ(piece->LocalPosition().y, row.expectedY) << row.what;
         for (engine::Object* object : made) object->SetParent(nullptr);
@@ -230,7 +230,7 @@ TEST_F(GameSceneFixture, CheckCreateBlockPosLiftsAPieceToTheFirstFreeCell) {
     below->SetLocalPosition({14.0f, 72.0f, 0.0f});
     engine::Object* piece = engine::CreateObject("piece", game->board.brickContainer.Get());
     piece->SetLocalPosition({14.0f, 72.0f, 0.0f});
-    EXPECT_EQ(game->CheckCreateBlockPos_11(piece, 14.0f, 72.0f), engine::Vec2(14.0f, 136.0f));
+    EXPECT_EQ(game->board.CheckCreateBlockPos_11(piece, 14.0f, 72.0f), engine::Vec2(14.0f, 136.0f));
 }
 
 }  // namespace

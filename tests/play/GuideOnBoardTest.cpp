@@ -12,7 +12,7 @@
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "platform/ui/Sprite.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "play/SceneRefs.h"
 #include "tests/play/AimSceneFixture.h"
 

@@ -10,7 +10,7 @@
 #include "ball/AimAngle.h"
 #include "ball/AimGuide.h"
 #include "ball/Character.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "play/SceneRefs.h"
 #include "tests/ball/GuideDrawingExpectations.h"
 #include "tests/play/GameSceneFixture.h"

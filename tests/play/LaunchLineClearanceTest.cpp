@@ -10,7 +10,7 @@
 #include "board/GameUnitFactory.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Assets.h"
-#include "play/BoardLayout.h"
+#include "board/BoardLayout.h"
 #include "tests/play/GameSceneFixture.h"
 
 namespace {
@@ -26,11 +26,12 @@ TEST_F(LaunchLineClearanceTest, ARestingBallClearsTheLowestVisibleRow) {
         int mode, stagenum, columns;
         float rowY, columnX0, cell;
     };
-    using namespace board_layout;
+    constexpr const BoardFamily& nine = BoardFamily::kNine;
+    constexpr const BoardFamily& eleven = BoardFamily::kEleven;
     const Family families[] = {
-        {"9 columns (odd stage)", 0, 1, kGridColumns9, kRowY0_9, kColumnX0_9, kCellSize9},
-        {"11 columns (even stage)", 0, 2, kGridColumns11, kRowY0_11, kColumnX0_11, kCellSize11},
-        {"11 columns (hundred balls)", 1, 1, kGridColumns11, kRowY0_11, kColumnX0_11, kCellSize11},
+        {"9 columns (odd stage)", 0, 1, nine.columns, nine.rowY0, nine.columnX0, nine.Cell()},
+        {"11 columns (even stage)", 0, 2, eleven.columns, eleven.rowY0, eleven.columnX0, eleven.Cell()},
+        {"11 columns (hundred balls)", 1, 1, eleven.columns, eleven.rowY0, eleven.columnX0, eleven.Cell()},
     };
     // The reference screen, and a taller one on which the launch offsets shrink with the screen.
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {

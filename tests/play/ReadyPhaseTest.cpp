@@ -12,7 +12,7 @@
 #include "board/Brick.h"
 #include "board/GameUnitFactory.h"
 #include "board/Item.h"
-#include "tests/board/LineMoveFixture.h"
+#include "tests/play/LineMoveFixture.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(ReadyPhaseTest, OnlyABrickBelowTheLastLineEndsTheGame) {
     ASSERT_EQ(scene->state, Game::State::Control);
     // No stage number: the Ready phase builds and moves nothing, so the brick stays where it is put.
     Account::Instance()->select_stagenum = 0;
-    engine::Object* lowest = scene->GetBlockChildFirst();
+    engine::Object* lowest = scene->board.GetBlockChildFirst();
     ASSERT_NE(lowest, nullptr);
     const float lastLine = scene->board.lastline_tf->WorldPosition().y;
     const float oneLine = std::fabs(scene->board.m_savestart_pos_9_rows[1]->WorldPosition().y -

@@ -82,13 +82,13 @@ TEST_F(TurnGameTest, ScoreGrowsByTensAndMovesTheGaugeInStageModeOnly) {
 }
 
 TEST_F(TurnGameTest, RestoredLineAndVisibility) {
-    EXPECT_EQ(Game::RestoredLineOf(-504.0f, false), 1);
-    EXPECT_EQ(Game::RestoredLineOf(-36.0f, false), 7);
-    EXPECT_EQ(Game::RestoredLineOf(-440.0f, true), 1);
-    EXPECT_EQ(Game::RestoredLineOf(8.0f, true), 8);
-    EXPECT_TRUE(Game::RestoredPieceVisible(-35.996f, false));
-    EXPECT_FALSE(Game::RestoredPieceVisible(-35.99f, false));
-    EXPECT_TRUE(Game::RestoredPieceVisible(8.0f, true));
+    EXPECT_EQ(Board::RestoredLineOf(-504.0f, BoardFamily::kNine), 1);
+    EXPECT_EQ(Board::RestoredLineOf(-36.0f, BoardFamily::kNine), 7);
+    EXPECT_EQ(Board::RestoredLineOf(-440.0f, BoardFamily::kEleven), 1);
+    EXPECT_EQ(Board::RestoredLineOf(8.0f, BoardFamily::kEleven), 8);
+    EXPECT_TRUE(Board::RestoredPieceVisible(-35.996f, BoardFamily::kNine));
+    EXPECT_FALSE(Board::RestoredPieceVisible(-35.99f, BoardFamily::kNine));
+    EXPECT_TRUE(Board::RestoredPieceVisible(8.0f, BoardFamily::kEleven));
 }
 
 TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
@@ -102,7 +102,7 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     Item* held = GameUnitFactory::Instance()->CreateItem<Item>(ItemType::Spread, {0.0f, -426.0f, 0.0f}, true,
                                                                game->board.wallContainer.Get(), true);
     ASSERT_NE(held, nullptr);
-    game->save_current_blockstate();
+    game->board.save_current_blockstate();
     bool brokenCaptured = false;
     bool heldCaptured = false;
     for (const StateIn& cell : game->board.saveddata_forreturn) {
@@ -120,7 +120,7 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     EXPECT_GT(inGrid, 0);
 
     game->Save_StageData(true);
-    const std::optional<Save_Stage> kept = Game::Load_Stage();
+    const std::optional<Save_Stage> kept = Board::Load_Stage();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->stagenum, 3);
     int empties = 0;
@@ -133,7 +133,7 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     // The kept stage restored in a new scene plays on from its first Ready phase.
     broken->remainHP = 1;
     game->Save_StageData(true);
-    Account::Instance()->m_loadstage_data = std::make_shared<Save_Stage>(*Game::Load_Stage());
+    Account::Instance()->m_loadstage_data = std::make_shared<Save_Stage>(*Board::Load_Stage());
     Account::Instance()->m_loadstage_success = true;
     Game* again = Begin(0, 3);
     ASSERT_NE(again, nullptr);
@@ -143,12 +143,12 @@ TEST_F(TurnGameTest, SnapshotAndKeptStageOfARealBoard) {
     EXPECT_EQ(again->board.brickContainer->ChildCount() + again->board.itemContainer->ChildCount() +
                   again->board.wallContainer->ChildCount(),
               static_cast<int>(kept->objectlist.size()));
-    Game::Save_Stage_Clean();
+    Board::Save_Stage_Clean();
     again->ChangeState(Game::State::Ready);
     ASSERT_TRUE(RunUntil([again] { return again->state != Game::State::Ready; }));
     EXPECT_EQ(again->state, Game::State::Control);
     // The first Ready phase of a restored stage writes the stage again.
-    EXPECT_TRUE(Game::Load_Stage().has_value());
+    EXPECT_TRUE(Board::Load_Stage().has_value());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// Game: recolouring the lower part of the board after it builds or moves lines.
+// Board: recolouring the lower part of the board after it builds or moves lines.
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "board/Board.h"
+#include "board/BoardContext.h"
 #include "board/Brick.h"
 #include "board/ColourTiers.h"
-#include "core/profile/Account.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ std::vector<Brick*> BricksOf(const engine::Object* container) {
 
 }  // namespace
 
-void Game::ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange) {
-    const std::vector<Brick*> moving = BricksOf(board.brickContainer.Get());
-    const std::vector<Brick*> fixed = BricksOf(board.wallContainer.Get());
+void Board::ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange) {
+    const std::vector<Brick*> moving = BricksOf(brickContainer.Get());
+    const std::vector<Brick*> fixed = BricksOf(wallContainer.Get());
 
     int highestShownLine = 0;
     bool hiddenRemain = false;
-    for (const engine::Object* container : {board.brickContainer.Get(), board.wallContainer.Get()}) {
+    for (const engine::Object* container : {brickContainer.Get(), wallContainer.Get()}) {
         if (container == nullptr) continue;
         for (int index = 0; index < container->ChildCount(); ++index) {
             const engine::Object* child = container->Child(index);
@@ -41,10 +41,10 @@ void Game::ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool l
     }
 
     // Once the whole stage is on show the colours stay as they are until the board changes them.
-    if (_gamemode == 0 && !hiddenRemain && check_ && !onlystart_) return;
+    if (context->Mode() == PlayMode::Stage && !hiddenRemain && check_ && !onlystart_) return;
 
     const int limit =
-        ColourTiers::LimitLine(check_, highestShownLine, board.turncount, Account::Instance()->m_ingame_create9);
+        ColourTiers::LimitLine(check_, highestShownLine, turncount, BoardFamily::InPlay());
 
     int largest = std::numeric_limits<int>::min();
     int smallest = std::numeric_limits<int>::max();
@@ -62,20 +62,20 @@ void Game::ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool l
     if (!counted) largest = smallest = 0;
 
     const ColourTiers::Thresholds thresholds = ColourTiers::ThresholdsFor(smallest, largest);
-    board.newBLOCK_1 = thresholds[0];
-    board.newBLOCK_2 = thresholds[1];
-    board.newBLOCK_3 = thresholds[2];
-    board.newBLOCK_4 = thresholds[3];
-    board.newBLOCK_5 = thresholds[4];
-    board.newBLOCK_6 = thresholds[5];
-    board.newBLOCK_7 = thresholds[6];
-    board.newBLOCK_8 = thresholds[7];
+    newBLOCK_1 = thresholds[0];
+    newBLOCK_2 = thresholds[1];
+    newBLOCK_3 = thresholds[2];
+    newBLOCK_4 = thresholds[3];
+    newBLOCK_5 = thresholds[4];
+    newBLOCK_6 = thresholds[5];
+    newBLOCK_7 = thresholds[6];
+    newBLOCK_8 = thresholds[7];
 
     const auto recolour = [&](Brick* brick) {
         const bool chosen = lastblock_firstchange ? brick->currentline == limit : brick->currentline <= limit;
         if (!chosen) return;
-        brick->ChangeBlock(board.newBLOCK_1, board.newBLOCK_2, board.newBLOCK_3, board.newBLOCK_4, board.newBLOCK_5, board.newBLOCK_6, board.newBLOCK_7,
-                           board.newBLOCK_8, true, 0, imgchange);
+        brick->ChangeBlock(newBLOCK_1, newBLOCK_2, newBLOCK_3, newBLOCK_4, newBLOCK_5, newBLOCK_6, newBLOCK_7,
+                           newBLOCK_8, true, 0, imgchange);
     };
     for (Brick* brick : moving) recolour(brick);
     for (Brick* brick : fixed) recolour(brick);

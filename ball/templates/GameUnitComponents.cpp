@@ -1,10 +1,9 @@
-// The game's piece components on the unit templates.
+#include "ball/templates/GameUnitComponents.h"
 
 #include "ball/Ball.h"
 #include "board/Brick.h"
 #include "board/Item.h"
 #include "board/Item_Get.h"
-#include "board/templates/UnitTemplates.h"
 #include "platform/engine/Object.h"
 
 UnitComponents GameUnitComponents() {

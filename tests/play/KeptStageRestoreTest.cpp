@@ -22,7 +22,7 @@ protected:
         EXPECT_NE(game, nullptr);
         EXPECT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->board.m_startblockanditem_start; }));
         game->Save_StageData(true);
-        const std::optional<Save_Stage> kept = Game::Load_Stage();
+        const std::optional<Save_Stage> kept = Board::Load_Stage();
         EXPECT_TRUE(kept.has_value());
         return kept.value_or(Save_Stage{});
     }

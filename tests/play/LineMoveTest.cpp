@@ -8,7 +8,7 @@
 #include "board/BrickMissilePlusManager.h"
 #include "board/ObjectPoolManager.h"
 #include "platform/engine/Animation.h"
-#include "tests/board/LineMoveFixture.h"
+#include "tests/play/LineMoveFixture.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ protected:
 
     // One run of the turn routine, with `eachFrame` called after every frame of it.
     void RunTurnWatching(const std::string& stage, const std::function<void()>& eachFrame) {
-        engine::RoutineHandle run = game->StartRoutine(eleven ? game->CreateStage_11(stage, true, false)
-                                                              : game->CreateStage_9(stage, true, false));
+        engine::RoutineHandle run = game->StartRoutine(eleven ? game->board.CreateStage_11(stage, true, false)
+                                                              : game->board.CreateStage_9(stage, true, false));
         for (int frame = 0; frame < 3000 && run.IsRunning(); ++frame) {
             world.RunFrames(1);
             eachFrame();
@@ -276,10 +276,10 @@ TEST_F(LineMoveTest, WarningSoundsOnTheBottomRowAndRepeatsEvery3Point6Seconds) {
     framesUntil(2);
     EXPECT_EQ(framesUntil(3), 216) << "3.6 s at 60 frames a second";
     // Still on: a second call does not restart the sound.
-    game->RefreshWarning(true, false, true, true);
+    game->board.RefreshWarning(true, false, true, true);
     EXPECT_EQ(Starts("sound_warning"), 3u);
 
-    game->RefreshWarning(false, false, false, true);
+    game->board.RefreshWarning(false, false, false, true);
     EXPECT_FALSE(game->board.WarningPosition_9->ActiveSelf());
     world.RunFrames(240);
     EXPECT_EQ(Starts("sound_warning"), 3u);

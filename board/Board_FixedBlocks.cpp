@@ -1,4 +1,4 @@
-// Game: fixed blocks hold the column standing on them. Before the board moves a line, every piece
+// Board: fixed blocks hold the column standing on them. Before the board moves a line, every piece
 // that stands directly on a piece of the fixed board (a fixed block, or a piece already held) moves
 // into the fixed board for the move; the next turn gives it back to its own container.
 
@@ -6,9 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "board/Board.h"
+#include "board/BoardContext.h"
 #include "board/Brick.h"
 #include "board/Item.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ void AppendChildren(const engine::Object* container, std::vector<engine::Object*
 
 }  // namespace
 
-engine::Routine Game::ChangeBlock_() {
+engine::Routine Board::ChangeBlock_() {
     const engine::Object* lowest = GetBlockChildFirst2(false);
     const engine::Object* highest = GetBlockChildFirst2(true);
-    engine::Object* fixedBoard = board.wallContainer.Get();
+    engine::Object* fixedBoard = wallContainer.Get();
+    const float movetick_y = context->LineTick();
     if (lowest != nullptr && highest != nullptr && fixedBoard != nullptr &&
         lowest->WorldPosition().y < highest->WorldPosition().y) {
         const float topY = highest->WorldPosition().y;
@@ -49,8 +51,8 @@ engine::Routine Game::ChangeBlock_() {
             for (const engine::Object* base : wallblocklist) {
                 const engine::Vec3 basePosition = base->WorldPosition();
                 std::vector<engine::Object*> candidates;
-                AppendChildren(board.brickContainer.Get(), candidates);
-                AppendChildren(board.itemContainer.Get(), candidates);
+                AppendChildren(brickContainer.Get(), candidates);
+                AppendChildren(itemContainer.Get(), candidates);
                 std::vector<engine::Object*> selectblock;
                 for (engine::Object* piece : candidates) {
                     if (std::fabs(piece->WorldPosition().x - basePosition.x) <= kSameColumn) selectblock.push_back(piece);
@@ -71,14 +73,14 @@ engine::Routine Game::ChangeBlock_() {
     co_await engine::Wait::NextFrame();
 }
 
-float Game::BoardLineHeight(float cellHeight) const {
-    const engine::Object* container = board.brickContainer.Get();
+float Board::BoardLineHeight(float cellHeight) const {
+    const engine::Object* container = brickContainer.Get();
     if (container == nullptr) return 0.0f;
     return container->TransformPoint({0.0f, cellHeight, 0.0f}).y - container->TransformPoint({0.0f, 0.0f, 0.0f}).y;
 }
 
-void Game::ReturnHeldPieces() {
-    engine::Object* fixedBoard = board.wallContainer.Get();
+void Board::ReturnHeldPieces() {
+    engine::Object* fixedBoard = wallContainer.Get();
     if (fixedBoard == nullptr) return;
     std::vector<engine::Object*> walltobrickllist;
     for (int index = 0; index < fixedBoard->ChildCount(); ++index) {
@@ -90,7 +92,7 @@ void Game::ReturnHeldPieces() {
     }
     // They kept their world position while the board moved: each is now one line higher on it.
     for (engine::Object* piece : walltobrickllist) {
-        engine::Object* home = piece->GetComponent<Brick>() != nullptr ? board.brickContainer.Get() : board.itemContainer.Get();
+        engine::Object* home = piece->GetComponent<Brick>() != nullptr ? brickContainer.Get() : itemContainer.Get();
         if (home != nullptr) piece->SetParent(home, true);
     }
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/board/LineMoveFixture.h"
+#include "tests/play/LineMoveFixture.h"
 
 namespace {
 

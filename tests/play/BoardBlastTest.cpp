@@ -6,7 +6,7 @@
 
 #include "board/NonVisualEffect_Effect_Item.h"
 #include "board/ObjectPoolManager_Effect_Item.h"
-#include "tests/board/LineMoveFixture.h"
+#include "tests/play/LineMoveFixture.h"
 
 namespace {
 
@@ -186,20 +186,20 @@ TEST_F(BlastTest, LowestAndHighestAmongSeveralBricks) {
     engine::Object* highestShown = firstInChildOrder(shownA, shownB);
     engine::Object* highest = firstInChildOrder(hiddenA, hiddenB);
 
-    EXPECT_EQ(game->GetBlockChildFirst(), lowest);
-    EXPECT_EQ(game->GetBlockChildFirst2(false), lowest);
-    EXPECT_EQ(game->GetBlockChildFirst2(true), highest);
-    EXPECT_EQ(game->GetBlockChildFirst2(false, true), lowest);
-    EXPECT_EQ(game->GetBlockChildFirst2(true, true), highestShown) << "the hidden row is passed over";
-    EXPECT_EQ(game->GetBlockChildFirst2(true, false), highest);
-    EXPECT_EQ(game->GetBlockChildFirst2(false, false), highest) << "the lowest hidden brick";
+    EXPECT_EQ(game->board.GetBlockChildFirst(), lowest);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false), lowest);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(true), highest);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false, true), lowest);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(true, true), highestShown) << "the hidden row is passed over";
+    EXPECT_EQ(game->board.GetBlockChildFirst2(true, false), highest);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false, false), highest) << "the lowest hidden brick";
 
     // A moving brick held on a fixed block this turn, below all the others, is the lowest.
     middle->GetObject()->SetParent(game->board.wallContainer.Get());
     const engine::Vec3 local = middle->GetObject()->LocalPosition();
     middle->GetObject()->SetLocalPosition({local.x, local.y - 3.0f * 78.0f, local.z});
-    EXPECT_EQ(game->GetBlockChildFirst(), middle->GetObject());
-    EXPECT_EQ(game->GetBlockChildFirst2(false), middle->GetObject());
+    EXPECT_EQ(game->board.GetBlockChildFirst(), middle->GetObject());
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false), middle->GetObject());
 }
 
 TEST_F(BlastTest, LowestAndHighestObjects) {
@@ -214,16 +214,16 @@ TEST_F(BlastTest, LowestAndHighestObjects) {
     engine::Object* highItem = PieceAt(game->board.itemContainer, 22, -192);
     ASSERT_TRUE(brick && fixed && lowItem && highItem);
 
-    EXPECT_EQ(game->GetBlockChildFirst(), brick) << "fixed blocks are not moving bricks";
-    EXPECT_EQ(game->GetBlockChildFirst2(false), fixed) << "items count for the lowest only without bricks";
-    EXPECT_EQ(game->GetBlockChildFirst2(true), highItem);
-    EXPECT_EQ(game->GetBlockChildFirst2(false, true), fixed);
-    EXPECT_EQ(game->GetBlockChildFirst2(false, false), nullptr) << "every candidate is shown";
+    EXPECT_EQ(game->board.GetBlockChildFirst(), brick) << "fixed blocks are not moving bricks";
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false), fixed) << "items count for the lowest only without bricks";
+    EXPECT_EQ(game->board.GetBlockChildFirst2(true), highItem);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false, true), fixed);
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false, false), nullptr) << "every candidate is shown";
 
     brick->GetComponent<Brick>()->Destroy2();
     fixed->GetComponent<Brick>()->Destroy2();
     highItem->SetLocalPosition({22.0f, -600.0f, 0.0f});
-    EXPECT_EQ(game->GetBlockChildFirst2(false), lowItem) << "the first item, not the lowest";
+    EXPECT_EQ(game->board.GetBlockChildFirst2(false), lowItem) << "the first item, not the lowest";
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ protected:
 
     // One run of the turn routine, to its end.
     void RunTurn(const std::string& stage, bool plusturn = true) {
-        engine::RoutineHandle run = game->StartRoutine(eleven ? game->CreateStage_11(stage, plusturn, false)
-                                                              : game->CreateStage_9(stage, plusturn, false));
+        engine::RoutineHandle run = game->StartRoutine(eleven ? game->board.CreateStage_11(stage, plusturn, false)
+                                                              : game->board.CreateStage_9(stage, plusturn, false));
         for (int frame = 0; frame < 3000 && run.IsRunning(); ++frame) world.RunFrames(1);
         ASSERT_FALSE(run.IsRunning()) << "the turn routine did not end";
     }

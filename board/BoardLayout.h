@@ -6,24 +6,18 @@
 // them (BoardPlacement). A marker that a piece is compared with stands at the piece's row height
 // plus its family's container height.
 //
-// Cell rows: 9 columns at r x 78 - 504 (visible -504 .. -36, first hidden 42);
-//            11 columns at r x 64 - 440 (visible -440 .. 8, first hidden 72).
 // Marker lines that only split two rows sit halfway between them, so that comparing a piece's world
 // y with a marker's never hinges on the last bit of a float. The 11-column values of the lines that
 // the scene start moves for even stages are kept here too, beside the 9-column ones the scene uses.
+// The geometry of each family's cells is its BoardFamily.
+
+#include "board/BoardFamily.h"
 
 namespace board_layout {
 
 // Column centres are c x 78 + 22 (9) and c x 64 + 14 (11) from the containers' origin; the origin
 // sits this far left of the board's centre so that both families are centred on the screen.
 inline constexpr float kContainerX = -334.0f;
-
-inline constexpr float kCellSize9 = 78.0f;
-inline constexpr float kCellSize11 = 64.0f;
-inline constexpr float kColumnX0_9 = 22.0f;
-inline constexpr float kColumnX0_11 = 14.0f;
-inline constexpr float kRowY0_9 = -504.0f;
-inline constexpr float kRowY0_11 = -440.0f;
 
 // The launcher's base height and the walls that bound the flight (half width 351: the 9-column
 // board is 702 wide, the 11-column one 704).
@@ -36,19 +30,18 @@ inline constexpr float kWallBottomY = -560.0f;
 // each class's launch offset (-12 .. -20) lowers the line by its radius (14 .. 22) less 2.
 inline constexpr float kRestingBallTopY = kLauncherY + 2.0f;  // -536
 
-// The lower edge of a brick in the bottom visible row, in its container.
-inline constexpr float kBottomRowEdgeY9 = kRowY0_9 - kCellSize9 / 2.0f;     // -543
-inline constexpr float kBottomRowEdgeY11 = kRowY0_11 - kCellSize11 / 2.0f;  // -472
-
-// How much higher the 9-column board's containers stand: at 0 its bottom row would reach 7 below a
-// resting ball's top; 8 is the least that clears it. 12 leaves a gap of 5 that the eye sees (the
-// reference screen is the tightest case: a taller screen spreads the board in world units while the
-// ball keeps its world size), and stays small enough that the lifted lines keep their relations
-// over the 11-column board at 0 and the top visible row (top edge 15) stays well below the top wall.
-inline constexpr float kContainerY9 = 12.0f;
-inline constexpr float kContainerY11 = 0.0f;
-static_assert(kBottomRowEdgeY9 + kContainerY9 > kRestingBallTopY, "a resting ball touches the 9-column board");
-static_assert(kBottomRowEdgeY11 + kContainerY11 > kRestingBallTopY, "a resting ball touches the 11-column board");
+// How much higher the 9-column board's containers stand (BoardFamily::containerY): at 0 its bottom
+// row would reach 7 below a resting ball's top; 8 is the least that clears it. 12 leaves a gap of 5
+// that the eye sees (the reference screen is the tightest case: a taller screen spreads the board in
+// world units while the ball keeps its world size), and stays small enough that the lifted lines
+// keep their relations over the 11-column board at 0 and the top visible row (top edge 15) stays
+// well below the top wall.
+inline constexpr float kContainerY9 = BoardFamily::kNine.containerY;
+inline constexpr float kContainerY11 = BoardFamily::kEleven.containerY;
+static_assert(BoardFamily::kNine.BottomRowEdgeY() + kContainerY9 > kRestingBallTopY,
+              "a resting ball touches the 9-column board");
+static_assert(BoardFamily::kEleven.BottomRowEdgeY() + kContainerY11 > kRestingBallTopY,
+              "a resting ball touches the 11-column board");
 
 struct MarkerLine {
     const char* name;  // the child of "Board"
@@ -95,19 +88,5 @@ inline constexpr MarkerLine kMarkerLines[] = {
     {"PassLine9", 471.0f + kContainerY9, 392.0f},
     {"Item_Ball_Get_Line", -560.0f, -560.0f},
 };
-
-// Screen grids: row 0 at the top, the last row just below the deadline (one move below the bottom
-// visible row); the markers stand exactly where the pieces of those cells stand.
-inline constexpr int kGridColumns9 = 9;
-inline constexpr int kGridRows9 = 11;
-inline constexpr int kGridColumns11 = 11;
-inline constexpr int kGridRows11 = 14;
-inline constexpr float kGridTopY9 = kRowY0_9 - kCellSize9 + (kGridRows9 - 1) * kCellSize9 + kContainerY9;  // 210
-inline constexpr float kGridTopY11 =
-    kRowY0_11 - kCellSize11 + (kGridRows11 - 1) * kCellSize11 + kContainerY11;  // 328
-
-// The warning markers stand on the bottom visible row of their family.
-inline constexpr float kWarningY9 = kRowY0_9 + kContainerY9;
-inline constexpr float kWarningY11 = kRowY0_11 + kContainerY11;
 
 }  // namespace board_layout

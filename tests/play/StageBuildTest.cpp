@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "tests/board/LineMoveFixture.h"
+#include "tests/play/LineMoveFixture.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(StageBuildTest, StartRowsDropInBottomRowFirst) {
     engine::Object* second = PieceAt(game->board.brickContainer, 78, -376);
     ASSERT_NE(bottom, nullptr);
     ASSERT_NE(second, nullptr);
-    game->Startblockanditem_Capture();
+    game->board.Startblockanditem_Capture();
     EXPECT_TRUE(game->board.m_startblockanditem_start);
     EXPECT_EQ(bottom->LocalPosition().y, 230.0f);
     EXPECT_EQ(second->LocalPosition().y, 230.0f);
@@ -145,7 +145,7 @@ TEST_F(StageBuildTest, StartRowsDropInBottomRowFirst) {
     while (game->board.m_startblockanditem_start && frames < 200) {
         game->board.m_startblockanditem_starttime += 1.0f / 60.0f;
         const bool bottomMoving = game->board.m_startblockanditem_starttime > 0.5f && !game->board.m_startblockanditem_1.empty();
-        game->Startblockanditem_Start_11();
+        game->board.Startblockanditem_Start_11();
         if (bottomMoving) ++bottomSteps;
         if (bottomMoving && bottomSteps == 21) {
             EXPECT_EQ(bottom->LocalPosition().y, -440.0f) << "20 steps of 32 and the last 30";

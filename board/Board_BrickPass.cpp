@@ -1,10 +1,12 @@
-// Game: the brick pass. When the lowest piece stands above the visible rows, because every shown
+// Board: the brick pass. When the lowest piece stands above the visible rows, because every shown
 // brick has been cleared, the board passes several lines in one turn, faster the more it passes,
 // collects the extra balls it carries below the deadline, and the next turn creates as many lines.
 
 #include <array>
 #include <vector>
 
+#include "board/Board.h"
+#include "board/BoardContext.h"
 #include "board/BrickMissilePlusManager.h"
 #include "board/EffectPlaySound.h"
 #include "board/GameUnitFactory.h"
@@ -13,7 +15,6 @@
 #include "core/profile/Account.h"
 #include "core/sound/SoundManager.h"
 #include "platform/engine/Animation.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -38,18 +39,18 @@ constexpr std::array<PassLine, 4> kPassLines9{{{&Board::m_PassLine6, 5},
                                                 {&Board::m_PassLine4, 3},
                                                 {&Board::m_PassLine3, 2}}};
 
-float EffectSpeed(bool elevenColumns, int count) {
+float EffectSpeed(const BoardFamily& family, int count) {
     static constexpr std::array<float, 6> kSpeeds11{1.6f, 1.48f, 1.36f, 1.24f, 1.12f, 1.0f};
     static constexpr std::array<float, 4> kSpeeds9{1.4f, 1.266f, 1.133f, 1.0f};
     const int index = count - 2;
-    if (elevenColumns) return index >= 0 && index < 6 ? kSpeeds11[static_cast<std::size_t>(index)] : 1.0f;
+    if (family.IsEleven()) return index >= 0 && index < 6 ? kSpeeds11[static_cast<std::size_t>(index)] : 1.0f;
     return index >= 0 && index < 4 ? kSpeeds9[static_cast<std::size_t>(index)] : 1.0f;
 }
 
 template <std::size_t Count>
-int LinesFromTable(const Game& game, const std::array<PassLine, Count>& table, float lowestY) {
+int LinesFromTable(const Board& board, const std::array<PassLine, Count>& table, float lowestY) {
     for (const PassLine& entry : table) {
-        const engine::Object* line = (game.board.*entry.line).Get();
+        const engine::Object* line = (board.*entry.line).Get();
         // The lines stand exactly on row heights: a piece on the line is at it.
         if (line != nullptr && lowestY >= line->WorldPosition().y - kPassLineTolerance) return entry.lines;
     }
@@ -65,48 +66,47 @@ void PlayClip(engine::Object* holder, const char* clip, float speed) {
 
 }  // namespace
 
-int Game::DecideBrickPass(bool elevenColumns, const engine::Object* lastblock, bool plusturn) {
+int Board::DecideBrickPass(const BoardFamily& family, const engine::Object* lastblock, bool plusturn) {
     const float lowestY = lastblock != nullptr ? lastblock->WorldPosition().y : 0.0f;
-    int passcount = lastblock == nullptr          ? 0
-                    : elevenColumns ? LinesFromTable(*this, kPassLines11, lowestY)
-                                    : LinesFromTable(*this, kPassLines9, lowestY);
-    if (!board.start_stage || !Account::Instance()->m_state_brickpass_possible || !plusturn) passcount = 0;
+    int passcount = lastblock == nullptr  ? 0
+                    : family.IsEleven() ? LinesFromTable(*this, kPassLines11, lowestY)
+                                        : LinesFromTable(*this, kPassLines9, lowestY);
+    if (!start_stage || !Account::Instance()->m_state_brickpass_possible || !plusturn) passcount = 0;
     // The 11-column tutorial stages never pass.
-    if (elevenColumns && (current_stage == 2 || current_stage == 4)) passcount = 0;
-    _ballpass = passcount;
+    const int stage = context->CurrentStage();
+    if (family.IsEleven() && (stage == 2 || stage == 4)) passcount = 0;
+    context->SetPassedLines(passcount);
     return passcount;
 }
 
-engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
-    const float lineHeight = static_cast<float>(elevenColumns ? BRICK_HEIGHT_11 : BRICK_HEIGHT_9);
-    board.stage_nextcreateline = passcount + 1;
+engine::Routine Board::BrickPass(const BoardFamily& family, int passcount) {
+    const float lineHeight = family.Cell();
+    stage_nextcreateline = passcount + 1;
     const float passspeed = static_cast<float>(passcount) * kPassSpeedPerLine * static_cast<float>(BOARD_MOVE_SPEED);
-    const float effectSpeed = EffectSpeed(elevenColumns, passcount);
+    const float effectSpeed = EffectSpeed(family, passcount);
     GameUnitFactory* factory = GameUnitFactory::Instance();
     SoundManager* sound = SoundManager::Instance();
-    const engine::Vec3 launch = volley.ballContainer ? volley.ballContainer->WorldPosition() : engine::Vec3{};
+    const engine::Object* ballContainer = context->BallContainer();
+    const engine::Vec3 launch = ballContainer != nullptr ? ballContainer->WorldPosition() : engine::Vec3{};
 
     // Every piece taken from a pool may be none (the pool is exhausted): the visual is skipped.
     if (BrickMissilePlusManager* missile =
-            factory->CreateVisualEffect_BallPlusMissile("brick_missileplus", launch, false, board.board.Get())) {
+            factory->CreateVisualEffect_BallPlusMissile("brick_missileplus", launch, false, board.Get())) {
         engine::Object* effect = missile->GetObject();
         effect->SetLocalPosition({effect->LocalPosition().x, -60.0f, -150.0f});
         effect->SetWorldPosition({effect->WorldPosition().x, launch.y, 0.0f});
         PlayClip(effect, "brick_missileplus", effectSpeed);
-        board.m_thisturn_useeffect3.emplace_back(missile);
+        m_thisturn_useeffect3.emplace_back(missile);
         if (auto* player = effect->GetComponent<EffectPlaySound>()) player->volume = sound->IsEffectOn() ? 1.0f : 0.0f;
     }
     sound->PlayEffect(SoundManager::EffectType::sound_brick_missileplus);
 
-    if (!_temppanel) {
-        if (engine::Object* center = _anchor_center.Get()) _temppanel = center->Find("Panel_temp");
-    }
     if (BrickMissilePlusManager* banner =
-            factory->CreateVisualEffect_BallPlusPass("brick_pass", launch, false, _temppanel.Get())) {
+            factory->CreateVisualEffect_BallPlusPass("brick_pass", launch, false, context->EffectLayer())) {
         engine::Object* effect = banner->GetObject();
         effect->SetLocalPosition({0.0f, -2000.0f, effect->LocalPosition().z});
         PlayClip(effect->Find("brick_pass"), "brickpass", effectSpeed);
-        board.m_thisturn_useeffect3.emplace_back(banner);
+        m_thisturn_useeffect3.emplace_back(banner);
     }
 
     ChangeColorBlock(true, false, true, true);
@@ -122,11 +122,11 @@ engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
 
         --passcount;
         if (passcount > 0) {
-            ++board.turncount;
-            if (execute_linechange) Calculate_LineCount(false, 1, true);
+            ++turncount;
+            if (execute_linechange) context->CountRevealedLines(1);
             ChangeColorBlock(true, false, true, false);
         } else {
-            if (execute_linechange) Calculate_LineCount(false, 1, true);
+            if (execute_linechange) context->CountRevealedLines(1);
             ChangeColorBlock(false, false, true, false);
         }
         CollectPassedBalls();
@@ -134,13 +134,13 @@ engine::Routine Game::BrickPass(bool elevenColumns, int passcount) {
     }
 
     co_await engine::Wait::Seconds(kLineWait);
-    if (!islinedestroy_aniplay) TurnChangeAni();
+    if (!context->LineDestroyPlaying()) TurnChangeAni();
 }
 
-void Game::CollectPassedBalls() {
-    engine::Object* items = board.itemContainer.Get();
-    if (items == nullptr || !board.lastline_tf) return;
-    const float deadlineY = board.lastline_tf->WorldPosition().y;
+void Board::CollectPassedBalls() {
+    engine::Object* items = itemContainer.Get();
+    if (items == nullptr || !lastline_tf) return;
+    const float deadlineY = lastline_tf->WorldPosition().y;
     std::vector<Item*> passed;
     for (int index = 0; index < items->ChildCount(); ++index) {
         engine::Object* piece = items->Child(index);
@@ -150,29 +150,24 @@ void Game::CollectPassedBalls() {
         }
     }
     for (Item* item : passed) {
-        m_addlastplusballcount = 0;
-        ChangeBasicBallCount(11);
-        before_ballcount += m_addlastplusballcount;
-        m_beforepassballcount += m_addlastplusballcount;
-        m_destroylineballcount += static_cast<float>(m_addlastplusballcount);
-        basicBallCount += m_addlastplusballcount;
-        UpdateUI();
+        context->CountPassedBall();
         const engine::Vec3 at = item->GetObject()->WorldPosition();
         item->DesTroyAniOneFrame();
         // An item whose pick-up already runs has its flight; the ball still counts.
         if (item->isAniPlay()) continue;
         item->ChangeAniPlay();
-        engine::Object* flightLayer = volley.ballContainer ? volley.ballContainer->Parent() : nullptr;
+        engine::Object* ballContainer = context->BallContainer();
+        engine::Object* flightLayer = ballContainer != nullptr ? ballContainer->Parent() : nullptr;
         Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", at, false, flightLayer);
         if (marker == nullptr) continue;
         engine::Object* markerObject = marker->GetObject();
         markerObject->SetWorldPosition(at);
         const engine::Vec3 local = markerObject->LocalPosition();
         markerObject->SetLocalPosition({local.x, local.y - 25.0f, local.z});
-        const float lineLocalY = board.m_Item_Ball_Get_Line ? board.m_Item_Ball_Get_Line->LocalPosition().y : 0.0f;
-        const float lineWorldY = board.m_Item_Ball_Get_Line ? board.m_Item_Ball_Get_Line->WorldPosition().y : 0.0f;
+        const float lineLocalY = m_Item_Ball_Get_Line ? m_Item_Ball_Get_Line->LocalPosition().y : 0.0f;
+        const float lineWorldY = m_Item_Ball_Get_Line ? m_Item_Ball_Get_Line->WorldPosition().y : 0.0f;
         marker->PlayAni(lineLocalY);
-        marker->FirstBallDown(volley.ballContainer ? volley.ballContainer->WorldPosition().x : 0.0f, lineWorldY);
-        board.m_thisturn_useeffect4.emplace_back(marker);
+        marker->FirstBallDown(ballContainer != nullptr ? ballContainer->WorldPosition().x : 0.0f, lineWorldY);
+        m_thisturn_useeffect4.emplace_back(marker);
     }
 }

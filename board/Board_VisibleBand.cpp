@@ -1,13 +1,14 @@
-// Game: the visible band of the board (pieces above the start line are hidden, pieces that a move
+// Board: the visible band of the board (pieces above the start line are hidden, pieces that a move
 // brings below it are revealed), the last-line warning and the last-line tests.
 
 #include <vector>
 
+#include "board/Board.h"
+#include "board/BoardContext.h"
 #include "board/Brick.h"
 #include "board/Item.h"
-#include "core/profile/Account.h"
+#include "platform/engine/Component.h"
 #include "core/sound/SoundManager.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -43,25 +44,33 @@ int LowestRowWithBrick(const std::array<std::array<engine::Ref<engine::Object>, 
 
 }  // namespace
 
-int Game::RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff) {
-    engine::Object* marker = Account::Instance()->m_ingame_create9 ? board.WarningPosition_11.Get() : board.WarningPosition_9.Get();
+engine::Object* Board::StartLineOf(const BoardFamily& family) const {
+    return family.IsEleven() ? blockstartline_11.Get() : blockstartline_9.Get();
+}
+
+engine::Object* Board::WarningMarkerOf(const BoardFamily& family) const {
+    return family.IsEleven() ? WarningPosition_11.Get() : WarningPosition_9.Get();
+}
+
+int Board::RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warningonoff) {
+    const BoardFamily& family = BoardFamily::InPlay();
+    engine::Object* marker = WarningMarkerOf(family);
     if (!_check) {
         if (marker != nullptr && marker->ActiveSelf()) {
             marker->SetActive(false);
-            CancelCall(kWarningSoundCall);
+            context->CallHost().CancelCall(kWarningSoundCall);
         }
         return 0;
     }
 
     int revealed = 0;
     if (!onlysound) {
-        const engine::Object* startLine =
-            Account::Instance()->m_ingame_create9 ? board.blockstartline_11.Get() : board.blockstartline_9.Get();
+        const engine::Object* startLine = StartLineOf(family);
         float topY = startLine != nullptr ? startLine->WorldPosition().y : 0.0f;
         if (addcheck) topY += kRevealMargin;
 
         std::vector<engine::Object*> reveal;
-        for (engine::Object* container : {board.brickContainer.Get(), board.itemContainer.Get()}) {
+        for (engine::Object* container : {brickContainer.Get(), itemContainer.Get()}) {
             for (engine::Object* piece : ChildrenOf(container)) {
                 if (piece->WorldPosition().y > topY) {
                     Hide(piece);
@@ -72,7 +81,7 @@ int Game::RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warnin
         }
         // A hidden fixed block is never revealed: the fixed board does not move, so it would only
         // show up where the stage did not mean it to be.
-        for (engine::Object* piece : ChildrenOf(board.wallContainer.Get())) {
+        for (engine::Object* piece : ChildrenOf(wallContainer.Get())) {
             if (piece->WorldPosition().y > topY) Hide(piece);
         }
         for (engine::Object* piece : reveal) {
@@ -84,41 +93,42 @@ int Game::RefreshWarning(bool _check, bool addcheck, bool onlysound, bool warnin
     }
 
     bool warn = false;
-    if (warningonoff && board.brickContainer && board.brickContainer->ChildCount() > 0) {
+    if (warningonoff && brickContainer && brickContainer->ChildCount() > 0) {
         const engine::Object* lowest = GetBlockChildFirst();
-        if (lowest != nullptr && board.warningline_tf && board.lastline_tf) {
+        if (lowest != nullptr && warningline_tf && lastline_tf) {
             const float y = lowest->WorldPosition().y;
-            warn = y < board.warningline_tf->WorldPosition().y && y > board.lastline_tf->WorldPosition().y;
+            warn = y < warningline_tf->WorldPosition().y && y > lastline_tf->WorldPosition().y;
         }
     }
     // Only a change of state touches the marker: the sound keeps its rhythm while the warning stays.
     if (marker != nullptr) {
         if (warn && !marker->ActiveSelf()) {
             marker->SetActive(true);
-            CallRepeating(kWarningSoundCall, 0.0f, kWarningSoundInterval, [this] { PlayWarningSound(); });
+            context->CallHost().CallRepeating(kWarningSoundCall, 0.0f, kWarningSoundInterval,
+                                              [this] { PlayWarningSound(); });
         } else if (!warn && marker->ActiveSelf()) {
             marker->SetActive(false);
-            CancelCall(kWarningSoundCall);
+            context->CallHost().CancelCall(kWarningSoundCall);
         }
     }
     return revealed;
 }
 
-void Game::PlayWarningSound() { SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_warning); }
+void Board::PlayWarningSound() { SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_warning); }
 
-int Game::Check_LastLine_9() { return LowestRowWithBrick(board.m_screen_brick_array_9, 10); }
+int Board::Check_LastLine_9() { return LowestRowWithBrick(m_screen_brick_array_9, 10); }
 
 // Row 13 lies below the deadline: a brick there has already ended the game.
-int Game::Check_LastLine_11() { return LowestRowWithBrick(board.m_screen_brick_array_11, 12); }
+int Board::Check_LastLine_11() { return LowestRowWithBrick(m_screen_brick_array_11, 12); }
 
-float Game::Get_Y_Value_9(int _request_ynum) {
-    if (_request_ynum < 0 || _request_ynum >= static_cast<int>(board.m_savestart_pos_9_rows.size())) return 0.0f;
-    const engine::Object* marker = board.m_savestart_pos_9_rows[static_cast<std::size_t>(_request_ynum)].Get();
+float Board::Get_Y_Value_9(int _request_ynum) {
+    if (_request_ynum < 0 || _request_ynum >= static_cast<int>(m_savestart_pos_9_rows.size())) return 0.0f;
+    const engine::Object* marker = m_savestart_pos_9_rows[static_cast<std::size_t>(_request_ynum)].Get();
     return marker != nullptr ? marker->WorldPosition().y : 0.0f;
 }
 
-float Game::Get_Y_Value_11(int _request_ynum) {
-    if (_request_ynum < 0 || _request_ynum >= static_cast<int>(board.m_savestart_pos_11_rows.size())) return 0.0f;
-    const engine::Object* marker = board.m_savestart_pos_11_rows[static_cast<std::size_t>(_request_ynum)].Get();
+float Board::Get_Y_Value_11(int _request_ynum) {
+    if (_request_ynum < 0 || _request_ynum >= static_cast<int>(m_savestart_pos_11_rows.size())) return 0.0f;
+    const engine::Object* marker = m_savestart_pos_11_rows[static_cast<std::size_t>(_request_ynum)].Get();
     return marker != nullptr ? marker->WorldPosition().y : 0.0f;
 }

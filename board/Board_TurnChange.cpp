@@ -1,10 +1,10 @@
-// Game: the short clip that every shown piece plays after a line move.
+// Board: the short clip that every shown piece plays after a line move.
 
 #include <vector>
 
+#include "board/Board.h"
 #include "board/Brick.h"
 #include "board/Item.h"
-#include "play/Game.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ std::vector<engine::Object*> ShownChildrenOf(const engine::Object* container) {
 
 }  // namespace
 
-void Game::TurnChangeAni() {
-    for (engine::Object* piece : ShownChildrenOf(board.itemContainer.Get())) {
+void Board::TurnChangeAni() {
+    for (engine::Object* piece : ShownChildrenOf(itemContainer.Get())) {
         if (Item* item = piece->GetComponent<Item>()) item->StartTurnani();
     }
-    for (engine::Object* piece : ShownChildrenOf(board.brickContainer.Get())) {
+    for (engine::Object* piece : ShownChildrenOf(brickContainer.Get())) {
         if (Brick* brick = piece->GetComponent<Brick>()) brick->StartTurnani();
     }
     // The fixed blocks stay still; the fixed turn-change kinds and the pieces held on fixed blocks
     // play the clip like the rest.
-    for (engine::Object* piece : ShownChildrenOf(board.wallContainer.Get())) {
+    for (engine::Object* piece : ShownChildrenOf(wallContainer.Get())) {
         if (Brick* brick = piece->GetComponent<Brick>()) {
             const int kind = ToInt(brick->brickType);
             if (kind < 11 || kind > 20) brick->StartTurnani();
