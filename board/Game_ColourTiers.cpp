@@ -41,7 +41,7 @@ void Game::ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool l
     }
 
     // Once the whole stage is on show the colours stay as they are until the board changes them.
-    if (_gamemode == 0 && !hiddenRemain && check_ && !onlystart_) return;
+    if (_gamemode == PlayMode::Stage && !hiddenRemain && check_ && !onlystart_) return;
 
     const int limit =
         ColourTiers::LimitLine(check_, highestShownLine, board.turncount, Account::Instance()->m_ingame_create9);

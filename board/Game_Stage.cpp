@@ -85,7 +85,7 @@ void ShowStageName(Game& game, const std::string& stagenum) {
     ui::Label* label = game.StageName.Get();
     if (label == nullptr) return;
     const Account& account = *Account::Instance();
-    const bool hundredBall = game._gamemode == 1;
+    const bool hundredBall = game._gamemode == PlayMode::HundredBall;
     std::string word = text::CurrentLocalization().Get(hundredBall ? account.score_label_maxscore_key
                                                                    : account.score_label_stage_key);
     word = text::ShapeWhenArabic(word, account.m_LastLanguage);
@@ -214,13 +214,13 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
             co_return;
         }
         CreateStageCells(elevenColumns, *stagedata);
-        if (_gamemode == 0) current_stage = StageNumberOf(stagenum);
+        if (_gamemode == PlayMode::Stage) current_stage = StageNumberOf(stagenum);
         ShowStageName(*this, stagenum);
     }
 
     ReturnHeldPieces();
 
-    if (_gamemode == 1) {
+    if (_gamemode == PlayMode::HundredBall) {
         // The hundred-ball board never moves.
         if (!board.start_stage) {
             ChangeColorBlock(false, false, true, false);
@@ -270,7 +270,7 @@ engine::Routine Game::RunStageTurn(bool elevenColumns, std::string stagenum, boo
     co_await engine::Wait::Seconds(kShortWait);
 
     const bool staysStill = (ChildCountOf(board.brickContainer) == 0 && ChildCountOf(board.wallContainer) == 0) ||
-                            isballreturn || current_stage > kLastMovingStage || _gamemode != 0 ||
+                            isballreturn || current_stage > kLastMovingStage || _gamemode != PlayMode::Stage ||
                             (elevenColumns && ChildCountOf(board.brickContainer) == 0);
     engine::Ref<engine::Object> lastblock = staysStill ? nullptr : GetBlockChildFirst2(false);
     if (lastblock) {
