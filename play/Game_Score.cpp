@@ -108,6 +108,7 @@ void Game::UpdateScore(int score) {
     }
     if (label == nullptr) return;
     const Account* account = Account::Instance();
-    const std::string& word = _gamemode == PlayMode::Classic ? account->score_label_level_key : account->score_label_score_key;
+    const std::string& word =
+        _gamemode == PlayMode::Classic ? account->score_label_level_key : account->score_label_score_key;
     label->SetText(ScoreWord(word) + "  " + std::to_string(score));
 }

@@ -21,6 +21,8 @@ void GameClearPanel::Open(int, int, bool isclear, PlayMode, int clearscore, int 
 }
 
 bool GameClearPanel::IsShopClose() {
+    logging::WriteOnce(logging::Level::Info,
+                       "GameClearPanel.IsShopClose: the result screen's shop and popups are not built yet");
     if (shopOpen) {
         shopOpen = false;
         return true;
@@ -29,6 +31,8 @@ bool GameClearPanel::IsShopClose() {
 }
 
 bool GameClearPanel::ClearClose() {
+    logging::WriteOnce(logging::Level::Info,
+                       "GameClearPanel.ClearClose: the opening sequence is not built yet; the back key leaves it up");
     if (!sequenceAtLastStep) return false;
     isOpen = false;
     if (auto report = std::move(callback)) {
@@ -39,7 +43,8 @@ bool GameClearPanel::ClearClose() {
 }
 
 void GameClearPanel::CheckAchievement() {
-    logging::WriteOnce(logging::Level::Info, "GameClearPanel.CheckAchievement: the missions notice is not built yet");
+    logging::WriteOnce(logging::Level::Info,
+                       "GameClearPanel.CheckAchievement: the missions notice is not built yet");
 }
 
 void GameClearPanel::UpdateMyRankUI() {

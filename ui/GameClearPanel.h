@@ -1,7 +1,7 @@
 #pragma once
 // GameClearPanel: the result screen of the game scene. Its stars, rewards, rankings and buttons are
-// not built: opened, it shows a plain banner that says whether the stage was cleared, and the first
-// opening says so in the log.
+// not built: opened, it shows a plain banner that says whether the stage was cleared, and each part
+// says so in the log the first time it is reached.
 
 #include <string_view>
 #include <utility>

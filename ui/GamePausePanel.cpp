@@ -10,7 +10,7 @@
 void GamePausePanel::Open(int stagenum, PlayMode gamemode) {
     if (open) return;
     logging::WriteOnce(logging::Level::Info,
-                       "GamePausePanel.Open: the pause menu's pages are not built yet; the back key plays on");
+                       "GamePausePanel.Open: the pause menu is not drawn yet; the back key closes it");
     open = true;
     GetObject()->SetActive(true);
     PreSetting(stagenum, gamemode);
@@ -40,12 +40,15 @@ void GamePausePanel::PreSetting(int stagenum, PlayMode gamemode) {
 }
 
 bool GamePausePanel::HelpClose() {
+    logging::WriteOnce(logging::Level::Info, "GamePausePanel.HelpClose: the help pages are not built yet");
     if (!helpOpen) return false;
     helpOpen = false;
     return true;
 }
 
 bool GamePausePanel::SmallPopupClose() {
+    logging::WriteOnce(logging::Level::Info,
+                       "GamePausePanel.SmallPopupClose: the restart and home confirmations are not built yet");
     if (!smallPopupOpen) return false;
     smallPopupOpen = false;
     return true;

@@ -2,7 +2,7 @@
 // GamePausePanel: the pause menu of the game scene. Open stops the game time and Close resumes it
 // and hands the menu's answer to the one-shot callback. Its own pages (sound and pass toggles, the
 // help pages, the restart and home confirmations) are not built: the back key closes it with Yes,
-// and the first opening says so in the log.
+// and each part says so in the log the first time it is reached.
 
 #include "play/screens/PauseScreen.h"
 

@@ -10,7 +10,9 @@ PauseScreen* GameScreenPanels::CreatePauseScreen(engine::Object& panel) const {
     return panel.AddComponent<GamePausePanel>();
 }
 
-ClearScreen* GameScreenPanels::CreateClearScreen(engine::Object& parent) const { return GameClearPanel::Create(parent); }
+ClearScreen* GameScreenPanels::CreateClearScreen(engine::Object& parent) const {
+    return GameClearPanel::Create(parent);
+}
 
 ContinueScreen* GameScreenPanels::CreateContinueScreen(engine::Object& parent) const {
     return GameResultPanel::Create(parent);

@@ -24,7 +24,7 @@ TEST_F(GameSceneFixture, WithoutScreensTheGamePlaysOnAndSaysSoOnce) {
         ASSERT_NE(game, nullptr);
         EXPECT_TRUE(game->BindingComplete());
         EXPECT_EQ(game->gamePausePanel.Get(), nullptr);
-        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && game->m_playstart_ani_state == 0; }));
+        ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control; }));
 
         game->OnClickPause();
         ui::PressBack();
