@@ -44,6 +44,7 @@
 #include "play/GameRun.h"
 #include "play/GameScene.h"
 #include "ui/art/GameArt.h"
+#include "ui/GameScreenPanels.h"
 
 namespace {
 
@@ -271,6 +272,8 @@ int main(int argc, char** argv) {
     // What the start scene leaves for the game: the loaded profile, templates, pools, kept managers,
     // thresholds; then the kept stage, once the stage is chosen.
     GameRun::Prepare();
+    const GameScreenPanels screenPanels;
+    Game::screens = &screenPanels;
     GameScene::Register();
     Account::Instance()->select_stagenum = options.stage;
     GameRun::TakeKeptStage();
@@ -307,6 +310,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    Game::screens = nullptr;
     audio::SetCurrent(nullptr);
     device::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);

@@ -17,11 +17,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "ball/Ball.h"
-#include "play/standins/Character.h"
-#include "play/standins/GameClearPanel.h"
-#include "play/standins/GamePausePanel.h"
-#include "play/standins/GameResultPanel.h"
-#include "play/standins/ShopPanel.h"
+#include "ball/Character.h"
+#include "play/screens/GameScreens.h"
+#include "play/screens/PauseScreen.h"
 
 namespace {
 
@@ -91,7 +89,9 @@ void Game::OnCreate() {
     movetick_y = 78.0f / change_maxY;
 
     engine::Object* self = GetObject();
-    gamePausePanel = BindComponent<GamePausePanel>(self, "Panel_GamePause");
+    if (engine::Object* pausePanel = Bind(self, "Panel_GamePause")) {
+        if (const GameScreens* made = ScreensFor("pause menu")) gamePausePanel = made->CreatePauseScreen(*pausePanel);
+    }
     gamePanel = Bind(self, "Panel_Game");
     _anchor_center = Bind(gamePanel.Get(), "Anchor_Center");
     engine::Object* center = _anchor_center.Get();
@@ -243,7 +243,7 @@ void Game::OnCreate() {
     stars = {BindComponent<ui::Sprite>(starsgroup.Get(), "Star1"), BindComponent<ui::Sprite>(starsgroup.Get(), "Star2"),
              BindComponent<ui::Sprite>(starsgroup.Get(), "Star3")};
 
-    _gamemode = Account::Instance()->GameMode();
+    _gamemode = PlayModeOf(Account::Instance()->GameMode());
 }
 
 void Game::OnTeardown() {

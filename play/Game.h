@@ -16,8 +16,8 @@
 //   play/Game_Score.cpp      OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp  Save_StageData and the restore of the kept stage's stars and boosters
 //   play/Game_ReadyClassic.cpp the Ready phase of classic mode
-//   ball/Game_BallStandIns.cpp, play/Game_PlayStandIns.cpp:
-//                            temporary bodies of routines that later work replaces file by file.
+//   play/Game_PlayStandIns.cpp the bodies of routines whose own parts are not built: each says so
+//                            once in the log when the game reaches it.
 
 #include <array>
 #include <map>
@@ -48,25 +48,27 @@
 #include "board/Board.h"
 #include "board/BoardContext.h"
 #include "ball/FireTypes.h"
+#include "core/stages/PlayMode.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
 #include "board/Cstartblockanditem.h"
 #include "board/PooledRef.h"
-#include "play/standins/MessageBox.h"
+#include "play/screens/MessageBox.h"
 
 class Ball;
 class Ball_HitE;
 class Brick;
 class BrickMissilePlusManager;
 class Character;
-class GameClearPanel;
-class GamePausePanel;
-class GameResultPanel;
+class ClearScreen;
+class ContinueScreen;
+class GameScreens;
 class Item;
 class Item_Get;
 class NonVisualEffect;
 class NonVisualEffect_Effect_Item;
-class ShopPanel;
+class PauseScreen;
+class ShopScreen;
 class StageScore;
 class StateIn;
 class VisualEffect;
@@ -137,6 +139,11 @@ public:
     void PlayDamageEffect(Brick* hitbrick, float changep_scale);
 
     // ---- Pause, panels (button bars and popups) ----
+    // Where the game gets its pause menu, result screen, continue offer and shop: installed by the
+    // start-up. ScreensFor answers it, and when none is installed says once in the log that the game
+    // plays on without `screen`.
+    static inline const GameScreens* screens = nullptr;
+    static const GameScreens* ScreensFor(std::string_view screen);
     void OnClickPause();
     void OnPauseResult(MessageBox::ResultType result);
     void ChangePanelStopMode();
@@ -194,7 +201,7 @@ public:
     engine::RoutineHandle stateCoroutine;
     // State changes so far: a state routine's first step may change the state again.
     unsigned stateChanges = 0;
-    int _gamemode = 0;
+    PlayMode _gamemode = PlayMode::Stage;
     int current_stage = 0;
     int level = 0;
     float gameSpeed = 0.0f;
@@ -251,9 +258,9 @@ public:
     int m_process_gameover2_count_start = 0;
     int continue_count = 0;
     bool continue_ad = true;
-    engine::Ref<GamePausePanel> gamePausePanel;
-    engine::Ref<GameResultPanel> gameResultPanel;
-    engine::Ref<GameClearPanel> gameClearPanel;
+    engine::Ref<PauseScreen> gamePausePanel;
+    engine::Ref<ContinueScreen> gameResultPanel;
+    engine::Ref<ClearScreen> gameClearPanel;
     bool isgameResultPanelOn = false;
     bool isgameClearPanelOn = false;
 
@@ -273,7 +280,7 @@ public:
     bool m_thisstage_adload = true;
     bool m_thisstage_adload_buyball = false;
     bool shopopen = false;
-    engine::Ref<::ShopPanel> ShopPanel;
+    engine::Ref<ShopScreen> ShopPanel;
     engine::Ref<engine::Object> btngroup1, btngroup2;
     engine::Ref<ui::TweenScale> btngroup1_tweenscale, btngroup2_tweenscale;
     engine::Ref<ui::TweenAlpha> btngroup1_tweenalpha, btngroup2_tweenalpha;

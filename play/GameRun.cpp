@@ -6,6 +6,7 @@
 #include "ball/templates/GameUnitComponents.h"
 #include "core/profile/Account.h"
 #include "core/time/DateTime.h"
+#include "core/stages/PlayMode.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StageScore.h"
 #include "core/time/TimeManager.h"
@@ -57,7 +58,7 @@ void GameRun::TakeKeptStage() {
     if (!kept.record) return;
 
     Account* account = Account::Instance();
-    if (account->GameMode() != 0) return;  // only stage mode writes the kept stage
+    if (PlayModeOf(account->GameMode()) != PlayMode::Stage) return;  // only stage mode writes the kept stage
     if (kept.record->stagenum == account->select_stagenum) {
         logging::Info("GameRun > stage {0} continues where it was left (score {1})", kept.record->stagenum,
                       kept.record->stage_score);

@@ -19,7 +19,6 @@
 #include "platform/ui/UIRoot.h"
 #include "board/BoardLayout.h"
 #include "play/Game.h"
-#include "play/standins/GamePausePanel.h"
 
 namespace {
 
@@ -382,8 +381,8 @@ engine::Object* GameScene::Build() {
     Object* root = engine::CreateObject("UI Root");
     ui::UIRoot* uiRoot = root->AddComponent<ui::UIRoot>();
 
+    // The pause menu's place, hidden; the controller puts the menu on it when it is created.
     Object* pausePanel = Node(root, "Panel_GamePause");
-    pausePanel->AddComponent<GamePausePanel>();
     pausePanel->SetActive(false);
 
     BuildGamePanel(root);

@@ -1,5 +1,5 @@
 #pragma once
-// The game scene "Game", built by code: the UI root with the controller Game on it, the pause panel,
+// The game scene "Game", built by code: the UI root with the controller Game on it, the pause menu's node,
 // the game panel with the board (containers, markers, walls, launcher), the top bar, the button
 // bars, the warning banner and the black cover, plus the UI camera. The tree carries every name
 // Game::OnCreate binds; BoardLayout.h holds where the board's markers stand.

@@ -28,7 +28,7 @@ class GameBoardContext : public BoardContext {
 public:
     explicit GameBoardContext(Game& game) : game(game) {}
 
-    PlayMode Mode() const override { return PlayModeOf(game._gamemode); }
+    PlayMode Mode() const override { return game._gamemode; }
     int CurrentStage() const override { return game.current_stage; }
     void OnStageBuilt(const std::string& stagenum) override {
         if (Mode() == PlayMode::Stage) game.current_stage = StageNumberOf(stagenum);

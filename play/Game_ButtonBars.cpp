@@ -19,7 +19,6 @@ using scene_refs::IsShown;
 using scene_refs::PlayTween;
 using scene_refs::SetActive;
 
-constexpr int kStageMode = 0;
 // The line destroy is offered from this stage on.
 constexpr int kFirstLineDestroyStage = 81;
 
@@ -53,7 +52,7 @@ void SetUpPlusBallCovers(Game& game) {
 
 void SetUpLineDestroyButton(Game& game, const char* price, const char* badge) {
     const bool offered =
-        game._gamemode == kStageMode && Account::Instance()->select_stagenum >= kFirstLineDestroyStage;
+        game._gamemode == PlayMode::Stage && Account::Instance()->select_stagenum >= kFirstLineDestroyStage;
     SetButtonShown(game.linedestroy_btn, offered);
     if (!offered) return;
     if (ui::Sprite* sprite = game.linedestroy_linecount_sprite.Get()) sprite->SetSpriteName(badge);

@@ -19,13 +19,11 @@
 #include "platform/engine/Time.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
-#include "play/standins/AdMgr.h"
+#include "services/ads/AdMgr.h"
 #include "ball/Ball.h"
-#include "play/standins/Character.h"
-#include "play/standins/GameClearPanel.h"
-#include "play/standins/GamePausePanel.h"
-#include "play/standins/GameResultPanel.h"
-#include "play/standins/ShopPanel.h"
+#include "ball/Character.h"
+#include "play/screens/ClearScreen.h"
+#include "play/screens/PauseScreen.h"
 #include "core/sound/SoundManager.h"
 
 namespace {
@@ -77,7 +75,7 @@ bool Game::StepBackKey() {
     const bool paused = TimeManager::Instance()->IsPaused();
     if (!paused && isgameClearPanelOn) {
         // The flag may be up before the screen exists (it is made on first use): then nothing closes.
-        GameClearPanel* screen = gameClearPanel.Get();
+        ClearScreen* screen = gameClearPanel.Get();
         if (screen != nullptr && (state == State::GameOver || state == State::GameClear) && !screen->IsShopClose() &&
             screen->ClearClose()) {
             isgameClearPanelOn = false;
@@ -85,12 +83,12 @@ bool Game::StepBackKey() {
         return false;
     }
     if (!paused && !isgameResultPanelOn && !shopopen) {
-        if (_gamemode != 2 && board.blockcount < 1) return true;
+        if (_gamemode != PlayMode::Classic && board.blockcount < 1) return true;
         OpenPausePanel(true);
         return false;
     }
     if (paused && !isgameClearPanelOn && !isgameResultPanelOn && !shopopen) {
-        GamePausePanel* panel = gamePausePanel.Get();
+        PauseScreen* panel = gamePausePanel.Get();
         if (panel != nullptr && !panel->HelpClose() && !panel->SmallPopupClose()) {
             panel->Close();
             SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
@@ -195,7 +193,7 @@ void Game::StepPlayStart(float dt) {
         case 6:
             m_playstart_ani_nexttime += dt;
             if (board.m_startblockanditem_start) break;
-            if (_gamemode == 0 && current_stage <= 5 && start_plusballcount == 0 && m_buyball_count == 0 &&
+            if (_gamemode == PlayMode::Stage && current_stage <= 5 && start_plusballcount == 0 && m_buyball_count == 0 &&
                 !islinedestroy && board.board) {
                 const engine::Template* hint = ResourceManager::Load<engine::Template>("Prefab/Effect", "tutorial_finger");
                 engine::Object* finger = hint != nullptr ? engine::Instantiate(*hint, board.board.Get()) : nullptr;
@@ -233,7 +231,7 @@ void Game::StepItemButtons() {
         SetActive(ballplus_ad, true);
         SetActive(ballplus_ani_ad, true);
         if (linedestroy_btn) {
-            const bool offered = _gamemode == 0 && Account::Instance()->select_stagenum >= 81;
+            const bool offered = _gamemode == PlayMode::Stage && Account::Instance()->select_stagenum >= 81;
             linedestroy_btn->GetObject()->SetActive(offered);
             if (offered) {
                 if (ui::Sprite* badge = linedestroy_linecount_sprite.Get()) {
@@ -314,7 +312,7 @@ void Game::StepRewardedPlusBall(float dt) {
 
 void Game::StepSpeedUpHint(float dt) {
     if (!IsShown(volley.acceliconobj) || _fingerobj_return_state) return;
-    if (current_stage > 5 || _gamemode != 0) {
+    if (current_stage > 5 || _gamemode != PlayMode::Stage) {
         _fingerobj_return_state = true;
         return;
     }

@@ -13,7 +13,7 @@
 #include "play/ScoreAndStars.h"
 
 void Game::Save_StageData(bool isturnon) {
-    if (_gamemode != 0) return;
+    if (_gamemode != PlayMode::Stage) return;
     Save_Stage record;
     record.stagenum = Account::Instance()->select_stagenum;
     record.stage_score = currentscore;
@@ -91,7 +91,7 @@ void Game::Change_ContinueStageStart_Bottom() {
         setActive(buttonObject(ballthunderbtn), false);
         setActive(ballplus_ad.Get(), true);
         if (tier == 0 && linedestroy_btn) linedestroy_btn->SetEnabled(true);
-        const bool lineDestroyOffered = _gamemode == 0 && Account::Instance()->select_stagenum > 80;
+        const bool lineDestroyOffered = _gamemode == PlayMode::Stage && Account::Instance()->select_stagenum > 80;
         if (!lineDestroyOffered) {
             setActive(buttonObject(linedestroy_btn), false);
         } else {

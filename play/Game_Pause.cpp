@@ -1,15 +1,27 @@
-// Game: the pause button, the app pause and the draw-order switch of the in-game panels.
+// Game: the screens it is given, the pause button, the app pause and the draw-order switch of the
+// in-game panels.
+
+#include <string>
 
 #include "core/profile/Account.h"
 #include "core/time/TimeManager.h"
+#include "platform/log/Log.h"
 #include "play/Game.h"
-#include "play/standins/GamePausePanel.h"
+#include "play/screens/PauseScreen.h"
 #include "core/sound/SoundManager.h"
+
+const GameScreens* Game::ScreensFor(std::string_view screen) {
+    if (screens == nullptr) {
+        logging::WriteOnce(logging::Level::Warning,
+                           "Game: no screens are installed; the game plays on without its " + std::string(screen));
+    }
+    return screens;
+}
 
 void Game::OpenPausePanel(bool withSound) {
     // After the release for a scene change there is no game left to pause.
     if (sceneReleased) return;
-    GamePausePanel* panel = gamePausePanel.Get();
+    PauseScreen* panel = gamePausePanel.Get();
     if (panel == nullptr) return;
     ChangePanelStopMode();
     panel->Open(current_stage, _gamemode);
@@ -19,7 +31,7 @@ void Game::OpenPausePanel(bool withSound) {
 
 void Game::OnClickPause() {
     if (noclickobj && noclickobj->ActiveSelf()) return;
-    if (_gamemode != 2 && board.blockcount <= 0) return;
+    if (_gamemode != PlayMode::Classic && board.blockcount <= 0) return;
     OpenPausePanel(true);
 }
 
@@ -27,7 +39,7 @@ void Game::OnAppPause(bool paused) {
     if (!paused) return;
     if (Account::Instance()->m_ad_ShowInterstitial_ison || TimeManager::Instance()->IsPaused() || m_ingamestart) return;
     if (isgameClearPanelOn || isgameResultPanelOn || shopopen) return;
-    if (_gamemode != 2 && board.blockcount <= 0) return;
+    if (_gamemode != PlayMode::Classic && board.blockcount <= 0) return;
     OpenPausePanel(false);
 }
 

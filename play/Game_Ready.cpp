@@ -18,16 +18,13 @@
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "play/TurnBallCount.h"
-#include "play/standins/Character.h"
+#include "ball/Character.h"
 
 namespace {
 
 using scene_refs::MoveToLocalX;
 using scene_refs::RestartFade;
 using scene_refs::SetActive;
-
-constexpr int kStageMode = turn_ball_count::kStageMode;
-constexpr int kHundredBallMode = turn_ball_count::kHundredBallMode;
 
 std::vector<engine::Object*> ChildrenOf(const engine::Object* container) {
     std::vector<engine::Object*> children;
@@ -136,7 +133,7 @@ void Game::CollectExtraBallItem(Item& item) {
     m_addlastplusballcount = 0;
     ChangeBasicBallCount(11);
     basicBallCount += m_addlastplusballcount;
-    if (_gamemode == kStageMode) m_beforepassballcount += m_addlastplusballcount;
+    if (_gamemode == PlayMode::Stage) m_beforepassballcount += m_addlastplusballcount;
     UpdateUI();
     item.DesTroyAniOneFrame();
     if (!item.PlayAni()) return;
@@ -288,7 +285,7 @@ void Game::StartPlayerTurn() {
     if (!startSequenceRuns) {
         if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(false);
     }
-    if (_gamemode == kStageMode && _fingerobj_return_state) Check_Finger_ReturnAni(false);
+    if (_gamemode == PlayMode::Stage && _fingerobj_return_state) Check_Finger_ReturnAni(false);
     board.screenblockcount = 0;
     for (const engine::Object* child : ChildrenOf(board.brickContainer.Get())) {
         if (child->ActiveInHierarchy()) ++board.screenblockcount;
@@ -301,7 +298,7 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
     co_await engine::Wait::Seconds(0.05f);
     ChangePanelStopMode();
 
-    if (_gamemode == kStageMode) {
+    if (_gamemode == PlayMode::Stage) {
         const int stagenum = Account::Instance()->select_stagenum;
         if (stagenum >= 1) {
             const std::string stageId = std::to_string(stagenum);
@@ -325,7 +322,7 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
             ChangeState(State::GameClear);
             co_return;
         }
-    } else if (_gamemode == kHundredBallMode) {
+    } else if (_gamemode == PlayMode::HundredBall) {
         if (_100ballstage >= 1 && _100ballstage <= static_cast<int>(_100ballstagelist.size())) {
             const std::string mapId(_100ballstagelist[static_cast<std::size_t>(_100ballstage - 1)]);
             engine::RoutineHandle build = StartRoutine(board.CreateStage_11(mapId, true, false));
@@ -343,8 +340,8 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
     }
 
     board.save_current_blockstate();
-    if (_gamemode == kStageMode && !isballreturn && board.m_startblockanditem_start_check) Save_StageData(true);
-    if (_gamemode == kStageMode && !board.m_startblockanditem_start_check) board.Startblockanditem_Capture();
+    if (_gamemode == PlayMode::Stage && !isballreturn && board.m_startblockanditem_start_check) Save_StageData(true);
+    if (_gamemode == PlayMode::Stage && !board.m_startblockanditem_start_check) board.Startblockanditem_Capture();
 
     if (isballreturn) {
         PutLauncherBack();

@@ -55,19 +55,18 @@ void Game::OnRovivOcore(Brick* brick) {
     if (brick != nullptr) ShowScoreEffect(*this, *brick);
 
     switch (_gamemode) {
-        case 2:  // classic mode shows its level, not its score
+        case PlayMode::Classic:  // classic mode shows its level, not its score
             addscore += 10;
             break;
-        case 1:
+        case PlayMode::HundredBall:
             UpdateScore(currentscore);
             addscore += 10;
             break;
-        case 0:
+        case PlayMode::Stage:
             UpdateScore(currentscore);
             addscore += 10;
             UpdateStarGauge();
             break;
-        default: break;
     }
     --board.blockcount;
 }
@@ -103,13 +102,13 @@ std::string Game::ScoreWord(const std::string& word) {
 void Game::UpdateScore(int score) {
     ui::Label* label = nullptr;
     switch (_gamemode) {
-        case 0: label = score_label_normal.Get(); break;
-        case 1: label = score_label_100ball.Get(); break;
-        case 2: label = score_label_classic.Get(); break;
-        default: return;
+        case PlayMode::Stage: label = score_label_normal.Get(); break;
+        case PlayMode::HundredBall: label = score_label_100ball.Get(); break;
+        case PlayMode::Classic: label = score_label_classic.Get(); break;
     }
     if (label == nullptr) return;
     const Account* account = Account::Instance();
-    const std::string& word = _gamemode == 2 ? account->score_label_level_key : account->score_label_score_key;
+    const std::string& word =
+        _gamemode == PlayMode::Classic ? account->score_label_level_key : account->score_label_score_key;
     label->SetText(ScoreWord(word) + "  " + std::to_string(score));
 }

@@ -20,9 +20,9 @@
 #include "play/Game.h"
 #include "play/ScoreAndStars.h"
 #include "play/TurnBallCount.h"
-#include "play/standins/AdMgr.h"
-#include "play/standins/Character.h"
-#include "play/standins/GamePausePanel.h"
+#include "services/ads/AdMgr.h"
+#include "ball/Character.h"
+#include "play/screens/PauseScreen.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void Game::SetUpMode() {
     if (ballCountText_L) ballCountText_L->SetText(badge);
     const int stagenum = account->select_stagenum;
     switch (_gamemode) {
-        case 0: {
+        case PlayMode::Stage: {
             account->m_ingame_create9 = stagenum % 2 == 0;
             const std::string stageId = std::to_string(stagenum);
             account->ReadFile(stageId);
@@ -153,7 +153,7 @@ void Game::SetUpMode() {
             if (account->m_ingame_create9) MoveLinesToElevenColumnLayout();
             break;
         }
-        case 1:
+        case PlayMode::HundredBall:
             account->m_ingame_create9 = true;
             // The 11-column board under the scene's own lines.
             if (engine::Object* boardNode = board.board.Get()) BoardPlacement::PlaceElevenColumnContainers(*boardNode);
@@ -165,14 +165,13 @@ void Game::SetUpMode() {
             SetActive(m_remain_linecount.Get(), false);
             volley.acceltime_max = 1.0f;
             break;
-        case 2:
+        case PlayMode::Classic:
             account->m_ingame_create9 = false;
             next_classicitem_line = engine::Random::R(4, 6);
             SetActive(starsgroup.Get(), false);
             SetActive(m_remain_linecount.Get(), false);
             volley.acceltime_max = 3.0f;
             break;
-        default: break;
     }
 }
 
@@ -181,29 +180,28 @@ void Game::SetUpHeader() {
     const auto shaped = [&](const std::string& word) {
         return account->m_LastLanguage == "AR" ? text::ArabicShaper::Shape(word) : word;
     };
-    SetActive(ModeNormal.Get(), _gamemode == 0);
-    SetActive(Mode100ball.Get(), _gamemode == 1);
-    SetActive(ModeClassic.Get(), _gamemode == 2);
+    SetActive(ModeNormal.Get(), _gamemode == PlayMode::Stage);
+    SetActive(Mode100ball.Get(), _gamemode == PlayMode::HundredBall);
+    SetActive(ModeClassic.Get(), _gamemode == PlayMode::Classic);
     ui::Label* label = nullptr;
     std::string word;
     AchievementDailyType daily = AchievementDailyType::None;
     switch (_gamemode) {
-        case 0:
+        case PlayMode::Stage:
             label = score_label_normal.Get();
             word = account->score_label_score_key;
             daily = AchievementDailyType::StageStart;
             break;
-        case 1:
+        case PlayMode::HundredBall:
             label = score_label_100ball.Get();
             word = account->score_label_score_key;
             daily = AchievementDailyType::Ball100Start;
             break;
-        case 2:
+        case PlayMode::Classic:
             label = score_label_classic.Get();
             word = account->score_label_level_key;
             daily = AchievementDailyType::ClassicStart;
             break;
-        default: return;
     }
     if (label != nullptr) {
         label->SetText(shaped(word) + "  0");
@@ -234,7 +232,7 @@ void Game::SetUpItemBar() {
     SetActive(ballplus_ad.Get(), rewardedReady);
     SetActive(ballplus_ani_ad.Get(), rewardedReady);
     SetActive(ObjectOf(linedestroy_btn),
-              rewardedReady && _gamemode == 0 && Account::Instance()->select_stagenum > 80);
+              rewardedReady && _gamemode == PlayMode::Stage && Account::Instance()->select_stagenum > 80);
     m_thisstage_adload = rewardedReady;
     m_thisstage_adload_buyball = false;
     ItemReseting(7);
@@ -257,7 +255,7 @@ void Game::OnBegin() {
     volley.BallHitEMgr.clear();
     volley.BallHitEMgr_Delete.clear();
     volley.BallHitEMgr_count = 0;
-    if (_gamemode == 1) MoveLauncherToLocalX(engine::Random::Rf(-200.0f, 200.0f));
+    if (_gamemode == PlayMode::HundredBall) MoveLauncherToLocalX(engine::Random::Rf(-200.0f, 200.0f));
     CalCulateFireBallCount();
     ChangeBallSize();
 
@@ -307,7 +305,7 @@ void Game::OnBegin() {
     isthunder = false;
     SetUpItemBar();
 
-    if (_gamemode != 0) {
+    if (_gamemode != PlayMode::Stage) {
         if (gamePausePanel) gamePausePanel->PreSetting(current_stage, _gamemode);
         ChangeState(State::Ready);
         return;
@@ -315,7 +313,7 @@ void Game::OnBegin() {
     const std::shared_ptr<Save_Stage> kept = account->m_loadstage_success ? account->m_loadstage_data : nullptr;
     account->m_loadstage_success = false;
     if (kept == nullptr) {
-        if (gamePausePanel) gamePausePanel->PreSetting(account->select_stagenum, 0);
+        if (gamePausePanel) gamePausePanel->PreSetting(account->select_stagenum, PlayMode::Stage);
         ChangeState(State::Ready);
         return;
     }

@@ -13,7 +13,7 @@ void Game::ChangeState(State newState) {
     engine::Routine routine;
     switch (newState) {
         case State::Ready:
-            if (_gamemode == 2) {
+            if (_gamemode == PlayMode::Classic) {
                 routine = ProcessReady_Classic();
             } else if (Account::Instance()->m_ingame_create9) {
                 routine = ProcessReady_11();

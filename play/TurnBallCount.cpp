@@ -38,13 +38,13 @@ int StageStartBalls(int stagenum) {
     return kBallsAboveLastBand;
 }
 
-std::optional<int> StartBalls(int gamemode, int stagenum) {
+std::optional<int> StartBalls(PlayMode gamemode, int stagenum) {
     switch (gamemode) {
-        case kStageMode: return StageStartBalls(stagenum);
-        case kHundredBallMode: return 100;
-        case kClassicMode: return 1;
-        default: return std::nullopt;
+        case PlayMode::Stage: return StageStartBalls(stagenum);
+        case PlayMode::HundredBall: return 100;
+        case PlayMode::Classic: return 1;
     }
+    return std::nullopt;
 }
 
 int BoughtPlusBalls(int basicBallCount) { return 3 * basicBallCount; }

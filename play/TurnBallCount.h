@@ -5,19 +5,16 @@
 
 #include <optional>
 
-namespace turn_ball_count {
+#include "core/stages/PlayMode.h"
 
-// Game modes as Account and Game hold them.
-inline constexpr int kStageMode = 0;
-inline constexpr int kHundredBallMode = 1;
-inline constexpr int kClassicMode = 2;
+namespace turn_ball_count {
 
 // Start balls of stage mode by stage number; 60 for stage 0 and below.
 int StageStartBalls(int stagenum);
 
 // Start balls of a new game: 1 in classic mode, 100 in hundred-ball mode, the stage table in stage
-// mode; none for any other mode value (the count then stays as it is).
-std::optional<int> StartBalls(int gamemode, int stagenum);
+// mode; none for a value that is no mode (the count then stays as it is).
+std::optional<int> StartBalls(PlayMode gamemode, int stagenum);
 
 // Balls bought with the plus-ball booster (three times the volley) and by video (one volley).
 int BoughtPlusBalls(int basicBallCount);

@@ -1,6 +1,6 @@
 #pragma once
-// The real game scene, headless, with its pools filled as the start scene fills them, on one stage
-// of stage mode: what the game-scene benchmarks play through.
+// The real game scene, headless, with its pools filled and its screens installed as the start-up
+// does, on one stage of stage mode: what the game-scene benchmarks play through.
 
 #include "ball/Ball.h"
 #include "core/profile/Account.h"
@@ -14,6 +14,7 @@
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
+#include "ui/GameScreenPanels.h"
 
 namespace bench {
 
@@ -25,11 +26,13 @@ public:
         engine::Random::Seed(7);
         engine::Assets::SetRoots({QELVO_ASSETS_DIR});
         GameRun::Prepare();
+        Game::screens = &screens;
         Account::Instance()->GameMode(0);
         Account::Instance()->select_stagenum = stage;
         world.LoadScene("Game", [] { GameScene::Build(); });
     }
     ~GameSession() {
+        Game::screens = nullptr;
         physics2d::SetCurrent(nullptr);
         prefs::SetCurrent(nullptr);
     }
@@ -84,6 +87,7 @@ public:
     engine::Engine& Engine() { return world.Get(); }
 
 private:
+    GameScreenPanels screens;
     prefs::MemoryPreferenceStore store;
     physics2d::World physicsWorld;
     engine::testing::TestEngine world;

@@ -8,10 +8,10 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"
-#include "play/standins/AdMgr.h"
-#include "play/standins/GameClearPanel.h"
-#include "play/standins/GamePausePanel.h"
+#include "services/ads/AdMgr.h"
 #include "tests/play/GameSceneFixture.h"
+#include "ui/GameClearPanel.h"
+#include "ui/GamePausePanel.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     auto paused = [](std::function<void(GamePausePanel&)> inner) {
         return [inner](Game& game, GameSceneFixture&) {
             game.OnClickPause();
-            inner(*game.gamePausePanel);
+            inner(static_cast<GamePausePanel&>(*game.gamePausePanel));
         };
     };
     const std::vector<Row> rows{
@@ -98,7 +98,7 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
         {"no brick left in classic mode: the pause opens",
          [](Game& game, GameSceneFixture&) {
              game.board.blockcount = 0;
-             game._gamemode = 2;
+             game._gamemode = PlayMode::Classic;
          },
          true, false, -1},
         {"loading overlay: step skipped",
@@ -147,9 +147,10 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     Game* game = Begin();
     game->board.blockcount = 3;
     game->OnClickPause();
-    game->gamePausePanel->helpOpen = true;
+    auto& pausePanel = static_cast<GamePausePanel&>(*game->gamePausePanel);
+    pausePanel.helpOpen = true;
     ui::PressBack();
-    EXPECT_FALSE(game->gamePausePanel->helpOpen);
+    EXPECT_FALSE(pausePanel.helpOpen);
     ui::PressBack();
     EXPECT_FALSE(game->gamePausePanel->IsOpen());
     EXPECT_FALSE(TimeManager::Instance()->IsPaused());

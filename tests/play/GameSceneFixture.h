@@ -1,7 +1,8 @@
 #pragma once
 // The real game scene, headless: an engine with its own physics world and preference store, the unit
-// templates with the game's pieces, the pools filled as the start scene fills them, and the scene
-// "Game" loaded (its controller created, not yet begun).
+// templates with the game's pieces, the pools filled as the start scene fills them, the game's
+// screens installed as the start-up installs them, and the scene "Game" loaded (its controller
+// created, not yet begun).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
+#include "ui/GameScreenPanels.h"
 
 class GameSceneFixture : public ::testing::Test {
 protected:
@@ -27,8 +29,10 @@ protected:
         physics2d::SetCurrent(&physicsWorld);
         engine::Random::Seed(7);
         GameRun::Prepare();
+        Game::screens = &screens;
     }
     ~GameSceneFixture() override {
+        Game::screens = nullptr;
         physics2d::SetCurrent(nullptr);
         prefs::SetCurrent(nullptr);
     }
@@ -64,6 +68,7 @@ protected:
         return game != nullptr ? game->GetObject()->Find(path) : nullptr;
     }
 
+    GameScreenPanels screens;
     prefs::MemoryPreferenceStore store;
     physics2d::World physicsWorld;
     engine::testing::TestEngine world;

@@ -5,7 +5,7 @@
 #include "board/WallLayer.h"
 #include "board/BoardLayout.h"
 #include "play/BoardPlacement.h"
-#include "play/standins/Character.h"
+#include "ball/Character.h"
 #include "platform/log/Log.h"
 #include "tests/play/GameSceneFixture.h"
 

@@ -18,15 +18,16 @@ TEST(TurnBallCountTest, StartBallsAtTheBandEdges) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
         EXPECT_EQ(StageStartBalls(row.stage), row.balls);
-        EXPECT_EQ(StartBalls(kStageMode, row.stage), row.balls);
+        EXPECT_EQ(StartBalls(PlayMode::Stage, row.stage), row.balls);
     }
 }
 
 TEST(TurnBallCountTest, StartBallsByMode) {
-    EXPECT_EQ(StartBalls(kHundredBallMode, 1500), 100);
-    EXPECT_EQ(StartBalls(kClassicMode, 1500), 1);
-    EXPECT_EQ(StartBalls(3, 1), std::nullopt);
-    EXPECT_EQ(StartBalls(-1, 1), std::nullopt);
+    EXPECT_EQ(StartBalls(PlayMode::HundredBall, 1500), 100);
+    EXPECT_EQ(StartBalls(PlayMode::Classic, 1500), 1);
+    // Values that no mode has, as a damaged number cast to a mode would give.
+    EXPECT_EQ(StartBalls(static_cast<PlayMode>(3), 1), std::nullopt);
+    EXPECT_EQ(StartBalls(static_cast<PlayMode>(-1), 1), std::nullopt);
 }
 
 TEST(TurnBallCountTest, PlusBalls) {

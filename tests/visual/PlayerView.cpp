@@ -103,6 +103,7 @@ PlayerView::PlayerView(std::string shotFolder) : shots(std::move(shotFolder)) {
     physics2d::SetCurrent(&physicsWorld);
     engine::Random::Seed(7);
     GameRun::Prepare();
+    Game::screens = &screens;
     canvas = render::Canvas::OpenOffscreen(kWidth, kHeight);
     if (canvas == nullptr) return;
     catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
@@ -117,6 +118,7 @@ PlayerView::PlayerView(std::string shotFolder) : shots(std::move(shotFolder)) {
 
 PlayerView::~PlayerView() {
     renderer.reset();
+    Game::screens = nullptr;
     physics2d::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);
 }

@@ -20,6 +20,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "play/Game.h"
+#include "ui/GameScreenPanels.h"
 #include "tests/visual/DrawnFrame.h"
 
 namespace visual {
@@ -114,6 +115,7 @@ private:
     std::string Where(const Drawn& drawn) const;
 
     std::string shots;
+    GameScreenPanels screens;
     int stage = 0;
     int turn = 0;
     prefs::MemoryPreferenceStore store;

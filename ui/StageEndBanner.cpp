@@ -1,4 +1,4 @@
-#include "play/standins/StageEndBanner.h"
+#include "ui/StageEndBanner.h"
 
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"

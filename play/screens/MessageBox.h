@@ -1,5 +1,9 @@
 #pragma once
-// Stand-in until the screens land: only the result kinds that panels hand to their callbacks.
+// MessageBox: the game's message popup as the controller and its screens know it: the kinds of
+// answer a popup or a screen hands to its one-shot callback, and the button sets a popup offers.
+// The popup itself is a panel of ui/ that derives from this class; the kinds live here, below the
+// controller, so that play/ can name an answer (`MessageBox::ResultType::StageHome`) without
+// reaching up into the screens.
 
 class MessageBox {
 public:

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in until the result screens land: a plain banner across the middle of the screen that says
-// how the stage ended, so that the end of a game is never a silent, frozen board.
+// A plain banner across the middle of the screen that says how the stage ended: what the result
+// screen and the continue offer show of themselves, so that the end of a game is never a silent,
+// frozen board.
 
 #include <string>
 

@@ -1,0 +1,137 @@
+// The game scene's screens as the panels make them: what the controller relies on when it opens
+// one (the pause stops the game time, each answer reaches the callback once, the end of a game is
+// said on screen), and that each panel says once in the log what of it is not built. Each panel's
+// opening is reached by one test only, since a line is written once per run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/time/TimeManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/testing/TestEngine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Label.h"
+#include "ui/GameClearPanel.h"
+#include "ui/GamePausePanel.h"
+#include "ui/GameResultPanel.h"
+#include "ui/GameScreenPanels.h"
+#include "ui/ShopPanel.h"
+
+namespace {
+
+using Result = MessageBox::ResultType;
+
+int LinesWith(const logging::Capture& log, const std::string& fragment) {
+    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    }));
+}
+
+std::string BannerLine(engine::Object& panel, const char* line) {
+    engine::Object* found = panel.Find(std::string("Banner/") + line);
+    const ui::Label* label = found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "(no " + std::string(line) + ")";
+}
+
+class GameScreenPanelsTest : public ::testing::Test {
+protected:
+    engine::testing::TestEngine world;
+    GameScreenPanels screens;
+};
+
+TEST_F(GameScreenPanelsTest, ThePauseStopsTheTimeAndReportsItsAnswerOnce) {
+    logging::Capture log;
+    engine::Object* node = engine::CreateObject(std::string(GamePausePanel::kName));
+    node->SetActive(false);
+    PauseScreen* pause = screens.CreatePauseScreen(*node);
+    ASSERT_EQ(node->GetComponent<GamePausePanel>(), pause);
+    std::vector<Result> answers;
+
+    for (int round = 0; round < 2; ++round) {
+        pause->Open(12, PlayMode::Stage);
+        pause->Open(12, PlayMode::Stage);  // already open: no second pause of the time
+        pause->SetCallback([&answers](Result answer) { answers.push_back(answer); });
+        EXPECT_TRUE(pause->IsOpen());
+        EXPECT_TRUE(node->ActiveSelf());
+        EXPECT_EQ(TimeManager::Instance()->GetPauseCount(), 1);
+        EXPECT_TRUE(pause->Close());
+        EXPECT_FALSE(pause->Close());
+        EXPECT_FALSE(TimeManager::Instance()->IsPaused());
+    }
+    EXPECT_EQ(answers, (std::vector<Result>{Result::Yes, Result::Yes}));
+    EXPECT_EQ(LinesWith(log, "GamePausePanel.Open"), 1);
+}
+
+TEST_F(GameScreenPanelsTest, ThePauseShowsTheStageNumberOnlyInStageMode) {
+    GamePausePanel* pause = engine::CreateObject("Pause")->AddComponent<GamePausePanel>();
+    const struct {
+        PlayMode mode;
+        int shown;
+    } rows[] = {{PlayMode::Stage, 37}, {PlayMode::HundredBall, 0}, {PlayMode::Classic, 0}};
+    for (const auto& row : rows) {
+        pause->PreSetting(37, row.mode);
+        EXPECT_EQ(pause->shownStage, row.shown) << StoredNumberOf(row.mode);
+    }
+}
+
+TEST_F(GameScreenPanelsTest, TheResultScreenSaysHowTheStageEndedAndAnswersHomeOnce) {
+    logging::Capture log;
+    engine::Object* root = engine::CreateObject("UI Root");
+    const struct {
+        bool cleared;
+        const char* title;
+    } rows[] = {{true, "Stage clear!"}, {false, "Game over"}};
+    for (const auto& row : rows) {
+        ClearScreen* screen = screens.CreateClearScreen(*root);
+        auto* panel = dynamic_cast<GameClearPanel*>(screen);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetObject()->name, GameClearPanel::kName);
+        std::vector<Result> answers;
+        screen->SetCallback([&answers](Result answer) { answers.push_back(answer); });
+        screen->Open(3, 0, row.cleared, PlayMode::Stage, 850, 7, 0, 0, 0);
+
+        EXPECT_EQ(BannerLine(*panel->GetObject(), "Title"), row.title);
+        EXPECT_EQ(BannerLine(*panel->GetObject(), "Detail"), "Stage 7   Score 850");
+        EXPECT_TRUE(panel->GetObject()->ActiveSelf());
+        // Still opening: the back key does nothing; at its last step it acts as Home, once.
+        EXPECT_FALSE(screen->ClearClose());
+        panel->sequenceAtLastStep = true;
+        EXPECT_TRUE(screen->ClearClose());
+        EXPECT_TRUE(screen->ClearClose());
+        EXPECT_EQ(answers, std::vector<Result>{Result::ClearHome});
+    }
+    EXPECT_EQ(LinesWith(log, "GameClearPanel.Open"), 1);
+}
+
+TEST_F(GameScreenPanelsTest, TheContinueOfferSaysTheGameIsOverAndKeepsWhatItOffers) {
+    logging::Capture log;
+    engine::Object* root = engine::CreateObject("UI Root");
+    ContinueScreen* offer = screens.CreateContinueScreen(*root);
+    auto* panel = dynamic_cast<GameResultPanel*>(offer);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(root->Find(GameResultPanel::kName), panel->GetObject());
+    offer->Open(0, 2, true);
+    offer->Open(0, 3, false);
+    EXPECT_EQ(BannerLine(*panel->GetObject(), "Title"), "Game over");
+    EXPECT_EQ(panel->shownContinueCount, 3);
+    EXPECT_FALSE(panel->adOffered);
+    EXPECT_EQ(LinesWith(log, "GameResultPanel.Open"), 1);
+}
+
+TEST_F(GameScreenPanelsTest, TheShopOpensOnTheTabAsked) {
+    logging::Capture log;
+    engine::Object* root = engine::CreateObject("UI Root");
+    ShopScreen* shop = screens.CreateShopScreen(*root);
+    auto* panel = dynamic_cast<ShopPanel*>(shop);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(root->Find(ShopPanel::kName), panel->GetObject());
+    shop->Open(3);
+    shop->Open(1);
+    EXPECT_EQ(panel->openTab, 1);
+    EXPECT_EQ(LinesWith(log, "ShopPanel.Open"), 1);
+}
+
+}  // namespace
