@@ -7,7 +7,7 @@
 #include "play/BoardPlacement.h"
 #include "ball/Character.h"
 #include "platform/log/Log.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ball/Ball.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 

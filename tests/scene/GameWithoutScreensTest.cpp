@@ -6,7 +6,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/ui/TestApi.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

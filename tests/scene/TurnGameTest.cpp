@@ -5,7 +5,7 @@
 #include "board/Item.h"
 #include "core/stages/SaveData_Stage.h"
 #include "platform/engine/Assets.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "board/NonVisualEffect_Effect_Item.h"
 #include "board/ObjectPoolManager_Effect_Item.h"
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

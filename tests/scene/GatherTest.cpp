@@ -5,7 +5,7 @@
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "board/GameUnitFactory.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 

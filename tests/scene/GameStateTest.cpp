@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

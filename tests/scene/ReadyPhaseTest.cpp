@@ -12,7 +12,7 @@
 #include "board/Brick.h"
 #include "board/GameUnitFactory.h"
 #include "board/Item.h"
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestApi.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 class AimSceneFixture : public GameSceneFixture {
 protected:

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Animation.h"
 #include "platform/ui/Sprite.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "board/NonVisualEffect.h"
 #include "board/ObjectPoolManager.h"
 #include "board/ObjectPoolManager_Ball.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

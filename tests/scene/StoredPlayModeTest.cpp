@@ -2,7 +2,7 @@
 // record) plays stage mode, logged, instead of a game that sets up no mode at all.
 
 #include "platform/log/Log.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "board/Brick.h"
 #include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

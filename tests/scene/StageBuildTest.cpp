@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // on an empty board hands over to Ready at once. The routine of the latest state is the tracked
 // one, so stopping the state machine stops it.
 
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

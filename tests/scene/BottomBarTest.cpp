@@ -11,7 +11,7 @@
 #include "board/GameUnitFactory.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Sprite.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 

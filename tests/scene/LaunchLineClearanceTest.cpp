@@ -11,7 +11,7 @@
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Assets.h"
 #include "board/BoardLayout.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

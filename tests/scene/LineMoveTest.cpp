@@ -8,7 +8,7 @@
 #include "board/BrickMissilePlusManager.h"
 #include "board/ObjectPoolManager.h"
 #include "platform/engine/Animation.h"
-#include "tests/play/LineMoveFixture.h"
+#include "tests/scene/LineMoveFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"
 #include "services/ads/AdMgr.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 #include "ui/GameClearPanel.h"
 #include "ui/GamePausePanel.h"
 

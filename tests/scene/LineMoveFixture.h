@@ -17,7 +17,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "play/BoardPlacement.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 class LineMoveFixture : public GameSceneFixture {
 protected:

@@ -13,7 +13,7 @@
 #include "board/BoardLayout.h"
 #include "play/SceneRefs.h"
 #include "tests/ball/GuideDrawingExpectations.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

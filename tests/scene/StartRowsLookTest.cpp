@@ -7,7 +7,7 @@
 
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "tests/play/GameSceneFixture.h"
+#include "tests/scene/GameSceneFixture.h"
 
 namespace {
 

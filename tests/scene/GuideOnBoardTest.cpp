@@ -14,7 +14,7 @@
 #include "platform/ui/Sprite.h"
 #include "board/BoardLayout.h"
 #include "play/SceneRefs.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 

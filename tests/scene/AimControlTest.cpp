@@ -9,7 +9,7 @@
 #include "ball/Character.h"
 #include "board/Brick.h"
 #include "core/stages/BrickType.h"
-#include "tests/play/AimSceneFixture.h"
+#include "tests/scene/AimSceneFixture.h"
 
 namespace {
 
