@@ -388,7 +388,7 @@ private:
     void RestoreKeptStage(const Save_Stage& kept);
     static void SetLocalScaleOf(engine::Object* object, engine::Vec3 scale);
     // The Ready phase's parts (play/Game_Ready.cpp).
-    engine::Routine ProcessReadyOfFamily(bool elevenColumns);
+    engine::Routine ProcessReadyOfFamily(const BoardFamily& family);
     void CollectExtraBallItem(Item& item);
     void CollectItemsBelowLastLine(bool removeOtherKinds);
     bool StageHasBricksToBreak() const;
@@ -398,7 +398,7 @@ private:
     void PlaceBadgesAt(float x);
     static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
-    void ApplyPassBonus(bool elevenColumns);
+    void ApplyPassBonus(const BoardFamily& family);
     void StartPlayerTurn();
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();

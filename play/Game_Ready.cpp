@@ -126,8 +126,8 @@ void Game::Calculate_LineCount(bool plusorminus, int value, bool overdown) {
 
 // ---- Ready phase ----
 
-engine::Routine Game::ProcessReady_9() { return ProcessReadyOfFamily(false); }
-engine::Routine Game::ProcessReady_11() { return ProcessReadyOfFamily(true); }
+engine::Routine Game::ProcessReady_9() { return ProcessReadyOfFamily(BoardFamily::kNine); }
+engine::Routine Game::ProcessReady_11() { return ProcessReadyOfFamily(BoardFamily::kEleven); }
 
 void Game::CollectExtraBallItem(Item& item) {
     m_addlastplusballcount = 0;
@@ -247,12 +247,12 @@ void Game::SettleTurnBookkeeping() {
     m_destroylineballcount = 0.0f;
 }
 
-void Game::ApplyPassBonus(bool elevenColumns) {
+void Game::ApplyPassBonus(const BoardFamily& family) {
     if (!isballreturn) m_passballcount = static_cast<float>(basicBallCount);
     if (_ballpass <= 0) return;
     m_beforepassballcount = basicBallCount;
-    if (turn_ball_count::PassMultiplier(elevenColumns, _ballpass)) {
-        m_passballcount = turn_ball_count::PassBallCount(elevenColumns, _ballpass, basicBallCount);
+    if (turn_ball_count::PassMultiplier(family, _ballpass)) {
+        m_passballcount = turn_ball_count::PassBallCount(family, _ballpass, basicBallCount);
     }
     _ballpass = 0;
     m_passballison = true;
@@ -293,7 +293,7 @@ void Game::StartPlayerTurn() {
     ChangeState(State::Control);
 }
 
-engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
+engine::Routine Game::ProcessReadyOfFamily(const BoardFamily& family) {
     co_await engine::Wait::NextFrame();
     co_await engine::Wait::Seconds(0.05f);
     ChangePanelStopMode();
@@ -303,7 +303,8 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
         if (stagenum >= 1) {
             const std::string stageId = std::to_string(stagenum);
             engine::RoutineHandle build =
-                StartRoutine(elevenColumns ? board.CreateStage_11(stageId, true, false) : board.CreateStage_9(stageId, true, false));
+                StartRoutine(family.IsEleven() ? board.CreateStage_11(stageId, true, false)
+                                                : board.CreateStage_9(stageId, true, false));
             co_await build;
         }
         // A bonus turn lasts one volley; a cancelled turn replays it.
@@ -350,7 +351,7 @@ engine::Routine Game::ProcessReadyOfFamily(bool elevenColumns) {
     } else {
         SettleTurnBookkeeping();
     }
-    ApplyPassBonus(elevenColumns);
+    ApplyPassBonus(family);
     before_ballcount = basicBallCount;
     if (Ball* ball = volley.dummyBall.Get()) {
         const engine::Vec3 position = ball->GetObject()->WorldPosition();

@@ -322,7 +322,6 @@ void Game::OnBegin() {
 
 void Game::RestoreKeptStage(const Save_Stage& kept) {
     const Account* account = Account::Instance();
-    const bool eleven = account->m_ingame_create9;
     board.start_stage = true;
     // The start rows were shown when the stage was first played: no drop-in, and every Ready phase
     // writes the stage again.
@@ -344,7 +343,7 @@ void Game::RestoreKeptStage(const Save_Stage& kept) {
     m_passballison = kept.m_passballison;
     if (_ballpass >= 1) {
         m_beforepassballcount = basicBallCount;
-        m_passballcount = turn_ball_count::PassBallCount(eleven, _ballpass, basicBallCount);
+        m_passballcount = turn_ball_count::PassBallCount(BoardFamily::InPlay(), _ballpass, basicBallCount);
         m_passballison = true;
     } else if (kept.m_passballison) {
         m_beforepassballcount = basicBallCount;

@@ -50,10 +50,10 @@ std::optional<int> StartBalls(PlayMode gamemode, int stagenum) {
 int BoughtPlusBalls(int basicBallCount) { return 3 * basicBallCount; }
 int VideoPlusBalls(int basicBallCount) { return basicBallCount; }
 
-std::optional<float> PassMultiplier(bool elevenColumns, int passLines) {
+std::optional<float> PassMultiplier(const BoardFamily& family, int passLines) {
     const int index = passLines - 2;
     if (index < 0) return std::nullopt;
-    if (elevenColumns) {
+    if (family.IsEleven()) {
         if (index >= static_cast<int>(kPassMultipliers11.size())) return std::nullopt;
         return kPassMultipliers11[static_cast<std::size_t>(index)];
     }
@@ -61,8 +61,8 @@ std::optional<float> PassMultiplier(bool elevenColumns, int passLines) {
     return kPassMultipliers9[static_cast<std::size_t>(index)];
 }
 
-float PassBallCount(bool elevenColumns, int passLines, int baseCount) {
-    const std::optional<float> multiplier = PassMultiplier(elevenColumns, passLines);
+float PassBallCount(const BoardFamily& family, int passLines, int baseCount) {
+    const std::optional<float> multiplier = PassMultiplier(family, passLines);
     const float base = static_cast<float>(baseCount);
     if (!multiplier) return base;
     const float product = *multiplier * base;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "board/BoardFamily.h"
 #include "core/stages/PlayMode.h"
 
 namespace turn_ball_count {
@@ -22,11 +23,11 @@ int VideoPlusBalls(int basicBallCount);
 
 // The brick-pass bonus multiplier for `passLines` lines: 2..7 on the 11-column board, 2..5 on the
 // 9-column board; none outside that range.
-std::optional<float> PassMultiplier(bool elevenColumns, int passLines);
+std::optional<float> PassMultiplier(const BoardFamily& family, int passLines);
 
 // The pass count of the coming volley: the multiplier times the base count, or the base count
 // itself when the pass earns no bonus.
-float PassBallCount(bool elevenColumns, int passLines, int baseCount);
+float PassBallCount(const BoardFamily& family, int passLines, int baseCount);
 
 // The volley's count: floor(lineDestroyBalls + (passBallCount + boughtBalls)), summed in single
 // precision in that order.

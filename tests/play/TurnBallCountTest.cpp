@@ -61,15 +61,15 @@ TEST(TurnBallCountTest, PassBonusInSinglePrecision) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.eleven << " " << row.pass << " " << row.base);
-        EXPECT_EQ(VolleyBallCount(0.0f, PassBallCount(row.eleven, row.pass, row.base), 0), row.volley);
+        EXPECT_EQ(VolleyBallCount(0.0f, PassBallCount(BoardFamily::Of(row.eleven), row.pass, row.base), 0), row.volley);
     }
-    EXPECT_EQ(PassMultiplier(false, 6), std::nullopt);
-    EXPECT_EQ(PassMultiplier(true, 7), 4.9f);
+    EXPECT_EQ(PassMultiplier(BoardFamily::kNine, 6), std::nullopt);
+    EXPECT_EQ(PassMultiplier(BoardFamily::kEleven, 7), 4.9f);
 }
 
 TEST(TurnBallCountTest, VolleyAddsLineDestroyAndBoughtBalls) {
     EXPECT_EQ(VolleyBallCount(0.0f, 60.0f, 180), 240);
-    EXPECT_EQ(VolleyBallCount(3.0f, PassBallCount(false, 4, 60), 0), 254);
+    EXPECT_EQ(VolleyBallCount(3.0f, PassBallCount(BoardFamily::kNine, 4, 60), 0), 254);
     EXPECT_EQ(VolleyBallCount(0.5f, 60.0f, 0), 60);
 }
 
