@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "ball/AimGuide.h"
-#include "ball/CombineCast.h"
+#include "ball/guide/AimGuide.h"
+#include "ball/flight/CombineCast.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "ball/Aim.h"
-#include "ball/AimAngle.h"
+#include "ball/guide/AimAngle.h"
 #include "ball/AimContext.h"
 #include "ball/Character.h"
 #include "ball/Volley.h"
 #include "board/Board.h"
-#include "board/Brick.h"
+#include "board/pieces/Brick.h"
 #include "core/profile/Account.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"

@@ -3,9 +3,9 @@
 // the next contact or the launch line.
 
 #include "ball/Aim.h"
-#include "ball/AimAngle.h"
+#include "ball/guide/AimAngle.h"
 #include "ball/AimContext.h"
-#include "ball/AimGuide.h"
+#include "ball/guide/AimGuide.h"
 #include "ball/Ball.h"
 #include "ball/Volley.h"
 #include "platform/engine/Object.h"

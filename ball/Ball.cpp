@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ball/BallSizeClass.h"
-#include "board/ObjectPoolManager_Ball.h"
+#include "board/pools/ObjectPoolManager_Ball.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Sprite.h"

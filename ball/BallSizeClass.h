@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ball/ContactMerging.h"
+#include "ball/flight/ContactMerging.h"
 
 struct BallSizeClass {
     int sizeClass;                        // 1..5

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "ball/Ball.h"
-#include "ball/BallFlight.h"
+#include "ball/flight/BallFlight.h"
 #include "ball/Volley.h"
 #include "ball/VolleyContext.h"
 #include "board/Board.h"
-#include "board/GameUnitFactory.h"
-#include "board/Item.h"
-#include "board/Item_Get.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pieces/Item.h"
+#include "board/effects/Item_Get.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"

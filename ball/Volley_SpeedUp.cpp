@@ -10,7 +10,7 @@
 #include "ball/Volley.h"
 #include "ball/VolleyContext.h"
 #include "board/Board.h"
-#include "board/Item_Get.h"
+#include "board/effects/Item_Get.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Animation.h"

@@ -34,7 +34,7 @@
 #include "platform/engine/Routine.h"
 #include "board/BoardFamily.h"
 #include "board/Cstartblockanditem.h"
-#include "board/PooledRef.h"
+#include "board/pools/PooledRef.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
 

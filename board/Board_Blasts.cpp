@@ -6,9 +6,9 @@
 
 #include "board/Board.h"
 #include "board/BoardContext.h"
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/NonVisualEffect_Effect_Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/effects/NonVisualEffect_Effect_Item.h"
 #include "platform/colliders/Collider2D.h"
 #include "platform/physics2d/CurrentWorld.h"
 

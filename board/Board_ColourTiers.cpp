@@ -6,8 +6,8 @@
 
 #include "board/Board.h"
 #include "board/BoardContext.h"
-#include "board/Brick.h"
-#include "board/ColourTiers.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/ColourTiers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "board/Board.h"
 #include "board/BoardContext.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 
 namespace {
 

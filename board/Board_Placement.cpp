@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/BrickMissilePlusManager.h"
-#include "board/Item_Get.h"
-#include "board/NonVisualEffect.h"
-#include "board/NonVisualEffect_Effect_Item.h"
-#include "board/VisualEffect.h"
-#include "board/VisualEffect_Effect_Item.h"
-#include "board/WallLayer.h"
+#include "board/effects/BrickMissilePlusManager.h"
+#include "board/effects/Item_Get.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/effects/NonVisualEffect_Effect_Item.h"
+#include "board/effects/VisualEffect.h"
+#include "board/effects/VisualEffect_Effect_Item.h"
+#include "board/pieces/WallLayer.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "board/Board.h"
 #include "board/BoardContext.h"
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pieces/Item.h"
 #include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
 

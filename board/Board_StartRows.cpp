@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 
 namespace {
 

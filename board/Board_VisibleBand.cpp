@@ -5,8 +5,8 @@
 
 #include "board/Board.h"
 #include "board/BoardContext.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "platform/engine/Component.h"
 #include "core/sound/SoundManager.h"
 

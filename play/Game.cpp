@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "board/Brick.h"
-#include "board/Item.h"
-#include "board/Item_Get.h"
-#include "board/BrickMissilePlusManager.h"
-#include "board/NonVisualEffect.h"
-#include "board/NonVisualEffect_Effect_Item.h"
-#include "board/VisualEffect.h"
-#include "board/VisualEffect_Effect_Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
+#include "board/effects/Item_Get.h"
+#include "board/effects/BrickMissilePlusManager.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/effects/NonVisualEffect_Effect_Item.h"
+#include "board/effects/VisualEffect.h"
+#include "board/effects/VisualEffect_Effect_Item.h"
 #include "core/profile/Account.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"

@@ -41,8 +41,8 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
 #include "ball/Aim.h"
-#include "ball/BallFlightContext.h"
-#include "ball/CombineCast.h"
+#include "ball/flight/BallFlightContext.h"
+#include "ball/flight/CombineCast.h"
 #include "ball/Volley.h"
 #include "ball/VolleyContext.h"
 #include "board/Board.h"
@@ -52,7 +52,7 @@
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StateIn.h"
 #include "board/Cstartblockanditem.h"
-#include "board/PooledRef.h"
+#include "board/pools/PooledRef.h"
 #include "play/screens/MessageBox.h"
 
 class Ball;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "board/GameUnitFactory.h"
+#include "board/pools/GameUnitFactory.h"
 #include "ball/templates/GameUnitComponents.h"
 #include "core/profile/Account.h"
 #include "core/time/DateTime.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ball/Ball.h"
-#include "ball/BallFlightContext.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "ball/flight/BallFlightContext.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RandomSource.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/NonVisualEffect.h"
-#include "board/ResourceManager.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/pools/ResourceManager.h"
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
 #include "core/time/TimeManager.h"

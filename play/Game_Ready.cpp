@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/Item.h"
-#include "board/Item_Get.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pieces/Item.h"
+#include "board/effects/Item_Get.h"
 #include "core/profile/Account.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Time.h"

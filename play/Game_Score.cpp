@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/VisualEffect_Effect_Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/effects/VisualEffect_Effect_Item.h"
 #include "core/profile/Account.h"
 #include "platform/engine/Animation.h"
 #include "platform/text/ArabicShaper.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ball/Ball.h"
-#include "board/GameUnitFactory.h"
+#include "board/pools/GameUnitFactory.h"
 #include "core/profile/Account.h"
 #include "core/stages/SaveData_Stage.h"
 #include "core/stages/StageScore.h"

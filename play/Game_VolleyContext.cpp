@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ball/AimContext.h"
-#include "ball/BallFlightContext.h"
+#include "ball/flight/BallFlightContext.h"
 #include "ball/VolleyContext.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"

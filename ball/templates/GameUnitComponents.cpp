@@ -1,9 +1,9 @@
 #include "ball/templates/GameUnitComponents.h"
 
 #include "ball/Ball.h"
-#include "board/Brick.h"
-#include "board/Item.h"
-#include "board/Item_Get.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
+#include "board/effects/Item_Get.h"
 #include "platform/engine/Object.h"
 
 UnitComponents GameUnitComponents() {

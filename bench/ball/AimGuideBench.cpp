@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "ball/AimAngle.h"
-#include "ball/AimGuide.h"
+#include "ball/guide/AimAngle.h"
+#include "ball/guide/AimGuide.h"
 #include "tests/ball/BallBoard.h"
 
 namespace {

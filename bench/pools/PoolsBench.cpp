@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
-#include "board/ObjectPoolManager.h"
-#include "board/ObjectPoolManager_Ball.h"
-#include "board/PooledObject.h"
+#include "board/pools/ObjectPoolManager.h"
+#include "board/pools/ObjectPoolManager_Ball.h"
+#include "board/pools/PooledObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 

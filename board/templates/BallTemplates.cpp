@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "board/PooledObject.h"
+#include "board/pools/PooledObject.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/engine/Templates.h"

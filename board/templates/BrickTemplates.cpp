@@ -11,11 +11,11 @@
 
 #include <string>
 
-#include "board/PooledObject.h"
+#include "board/pools/PooledObject.h"
 #include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
-#include "board/WallLayer.h"
+#include "board/pieces/WallLayer.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Label.h"

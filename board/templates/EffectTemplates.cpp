@@ -18,13 +18,13 @@
 #include <functional>
 #include <string>
 
-#include "board/BrickMissilePlusManager.h"
-#include "board/EffectPlaySound.h"
-#include "board/NonVisualEffect.h"
-#include "board/NonVisualEffect_Effect_Item.h"
-#include "board/PooledObject.h"
-#include "board/VisualEffect.h"
-#include "board/VisualEffect_Effect_Item.h"
+#include "board/effects/BrickMissilePlusManager.h"
+#include "board/effects/EffectPlaySound.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/effects/NonVisualEffect_Effect_Item.h"
+#include "board/pools/PooledObject.h"
+#include "board/effects/VisualEffect.h"
+#include "board/effects/VisualEffect_Effect_Item.h"
 #include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "board/EffectPlaySound.h"
-#include "board/ItemType.h"
-#include "board/PooledObject.h"
+#include "board/effects/EffectPlaySound.h"
+#include "board/pieces/ItemType.h"
+#include "board/pools/PooledObject.h"
 #include "board/templates/PieceClips.h"
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"

@@ -1,4 +1,4 @@
-#include "ball/AimAngle.h"
+#include "ball/guide/AimAngle.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "ball/BallFlight.h"
-#include "ball/BallFlightContext.h"
+#include "ball/flight/BallFlight.h"
+#include "ball/flight/BallFlightContext.h"
 #include "ball/BallSizeClass.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/colliders/CircleCollider2D.h"
 #include "platform/colliders/PolygonCollider2D.h"

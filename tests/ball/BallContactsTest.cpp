@@ -1,4 +1,4 @@
-#include "ball/BallContacts.h"
+#include "ball/flight/BallContacts.h"
 
 #include <gtest/gtest.h>
 

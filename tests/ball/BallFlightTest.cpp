@@ -1,4 +1,4 @@
-#include "ball/BallFlight.h"
+#include "ball/flight/BallFlight.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ball/ContactMerging.h"
+#include "ball/flight/ContactMerging.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ball/CombineCast.h"
+#include "ball/flight/CombineCast.h"
 #include "tests/ball/BallBoard.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "ball/AimGuide.h"
+#include "ball/guide/AimGuide.h"
 #include "platform/engine/Math.h"
 
 namespace guide_testing {

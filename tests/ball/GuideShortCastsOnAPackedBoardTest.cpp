@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "ball/AimGuide.h"
+#include "ball/guide/AimGuide.h"
 #include "tests/ball/BallBoard.h"
 #include "tests/ball/GuideDrawingExpectations.h"
 

@@ -1,6 +1,6 @@
 // The aim guide on a small board of its own: bricks and walls on the wall layer, no game scene.
 
-#include "ball/AimGuide.h"
+#include "ball/guide/AimGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "ball/BallFlight.h"
-#include "ball/BallFlightContext.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "ball/flight/BallFlight.h"
+#include "ball/flight/BallFlightContext.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/testing/TestEngine.h"

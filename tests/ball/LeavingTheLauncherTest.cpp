@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ball/BallFlight.h"
+#include "ball/flight/BallFlight.h"
 #include "tests/ball/BallBoard.h"
 
 namespace {

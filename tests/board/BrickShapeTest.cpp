@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BrickShape.h"
-#include "board/WallLayer.h"
+#include "board/pieces/BrickShape.h"
+#include "board/pieces/WallLayer.h"
 #include "platform/colliders/BoxCollider2D.h"
 #include "tests/board/PieceFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/VisualEffect.h"
+#include "board/effects/VisualEffect.h"
 #include "tests/board/PieceFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/ColourTiers.h"
+#include "board/pieces/ColourTiers.h"
 
 namespace {
 

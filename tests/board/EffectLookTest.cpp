@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "board/NonVisualEffect.h"
+#include "board/effects/NonVisualEffect.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Object.h"

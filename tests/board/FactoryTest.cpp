@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/GameUnitFactory.h"
-#include "board/ObjectPoolManager.h"
-#include "board/ObjectPoolManager_Ball.h"
-#include "board/ObjectPoolManager_Effect_Item.h"
-#include "board/ResourceManager.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pools/ObjectPoolManager.h"
+#include "board/pools/ObjectPoolManager_Ball.h"
+#include "board/pools/ObjectPoolManager_Effect_Item.h"
+#include "board/pools/ResourceManager.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Animation.h"

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "board/Brick.h"
-#include "board/EffectPlaySound.h"
-#include "board/Item.h"
-#include "board/ItemType.h"
-#include "board/Item_Get.h"
-#include "board/ObjectPoolManager.h"
-#include "board/PooledObject.h"
+#include "board/pieces/Brick.h"
+#include "board/effects/EffectPlaySound.h"
+#include "board/pieces/Item.h"
+#include "board/pieces/ItemType.h"
+#include "board/effects/Item_Get.h"
+#include "board/pools/ObjectPoolManager.h"
+#include "board/pools/PooledObject.h"
 #include "core/profile/Account.h"
 #include "platform/colliders/CircleCollider2D.h"
 #include "platform/colliders/PolygonCollider2D.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "board/ObjectPoolManager.h"
-#include "board/ObjectPoolManager_Ball.h"
-#include "board/ObjectPoolManager_Effect.h"
-#include "board/ObjectPoolManager_Effect_Item.h"
-#include "board/PooledObject.h"
+#include "board/pools/ObjectPoolManager.h"
+#include "board/pools/ObjectPoolManager_Ball.h"
+#include "board/pools/ObjectPoolManager_Effect.h"
+#include "board/pools/ObjectPoolManager_Effect_Item.h"
+#include "board/pools/PooledObject.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/log/Log.h"
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "ball/AimAngle.h"
+#include "ball/guide/AimAngle.h"
 #include "ball/Ball.h"
 #include "ball/Character.h"
-#include "board/Brick.h"
+#include "board/pieces/Brick.h"
 #include "core/stages/BrickType.h"
 #include "tests/scene/AimSceneFixture.h"
 

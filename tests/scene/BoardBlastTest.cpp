@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "board/NonVisualEffect_Effect_Item.h"
-#include "board/ObjectPoolManager_Effect_Item.h"
+#include "board/effects/NonVisualEffect_Effect_Item.h"
+#include "board/pools/ObjectPoolManager_Effect_Item.h"
 #include "tests/scene/LineMoveFixture.h"
 
 namespace {

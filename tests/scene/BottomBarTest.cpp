@@ -8,7 +8,7 @@
 
 #include "ball/Ball.h"
 #include "ball/Character.h"
-#include "board/GameUnitFactory.h"
+#include "board/pools/GameUnitFactory.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/scene/AimSceneFixture.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "board/NonVisualEffect.h"
-#include "board/WallLayer.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/pieces/WallLayer.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"

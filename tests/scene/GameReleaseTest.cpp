@@ -1,12 +1,12 @@
 #include <vector>
 
 #include "ball/Ball.h"
-#include "board/Brick.h"
-#include "board/Item.h"
-#include "board/Item_Get.h"
-#include "board/NonVisualEffect.h"
-#include "board/ObjectPoolManager.h"
-#include "board/ObjectPoolManager_Ball.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
+#include "board/effects/Item_Get.h"
+#include "board/effects/NonVisualEffect.h"
+#include "board/pools/ObjectPoolManager.h"
+#include "board/pools/ObjectPoolManager_Ball.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "board/GameUnitFactory.h"
+#include "board/pools/GameUnitFactory.h"
 #include "core/profile/Account.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Assets.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/WallLayer.h"
+#include "board/pieces/WallLayer.h"
 #include "board/BoardLayout.h"
 #include "play/BoardPlacement.h"
 #include "ball/Character.h"

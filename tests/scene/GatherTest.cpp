@@ -4,7 +4,7 @@
 
 #include "ball/Ball.h"
 #include "ball/Character.h"
-#include "board/GameUnitFactory.h"
+#include "board/pools/GameUnitFactory.h"
 #include "tests/scene/AimSceneFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ball/AimAngle.h"
+#include "ball/guide/AimAngle.h"
 #include "ball/Ball.h"
 #include "ball/Character.h"
 #include "platform/ui/Sprite.h"

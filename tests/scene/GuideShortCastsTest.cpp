@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "ball/AimAngle.h"
-#include "ball/AimGuide.h"
+#include "ball/guide/AimAngle.h"
+#include "ball/guide/AimGuide.h"
 #include "ball/Character.h"
 #include "board/BoardLayout.h"
 #include "play/SceneRefs.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "board/Brick.h"
+#include "board/pieces/Brick.h"
 #include "core/stages/SaveData_Stage.h"
 #include "platform/log/Log.h"
 #include "tests/scene/GameSceneFixture.h"

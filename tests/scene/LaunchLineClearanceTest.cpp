@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
 #include "platform/colliders/PolygonCollider2D.h"
 #include "platform/engine/Assets.h"
 #include "board/BoardLayout.h"

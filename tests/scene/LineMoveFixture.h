@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "core/profile/Account.h"
 #include "core/sound/SoundManager.h"
 #include "core/stages/StageFile.h"

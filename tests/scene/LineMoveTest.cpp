@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "board/BrickMissilePlusManager.h"
-#include "board/ObjectPoolManager.h"
+#include "board/effects/BrickMissilePlusManager.h"
+#include "board/pools/ObjectPoolManager.h"
 #include "platform/engine/Animation.h"
 #include "tests/scene/LineMoveFixture.h"
 

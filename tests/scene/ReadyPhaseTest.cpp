@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pieces/Item.h"
 #include "tests/scene/LineMoveFixture.h"
 
 namespace {

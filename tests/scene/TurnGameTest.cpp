@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/Brick.h"
-#include "board/GameUnitFactory.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pools/GameUnitFactory.h"
+#include "board/pieces/Item.h"
 #include "core/stages/SaveData_Stage.h"
 #include "platform/engine/Assets.h"
 #include "tests/scene/GameSceneFixture.h"

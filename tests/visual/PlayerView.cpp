@@ -8,8 +8,8 @@
 
 #include "ball/Ball.h"
 #include "ball/Character.h"
-#include "board/Brick.h"
-#include "board/Item.h"
+#include "board/pieces/Brick.h"
+#include "board/pieces/Item.h"
 #include "core/profile/Account.h"
 #include "core/stages/BrickType.h"
 #include "platform/colliders/PolygonCollider2D.h"

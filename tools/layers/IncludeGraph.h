@@ -12,7 +12,7 @@
 namespace layers {
 
 struct Include {
-    std::string file;  // the including file, from the root ("board/Brick.h")
+    std::string file;  // the including file, from the root ("board/pieces/Brick.h")
     int line = 0;      // 1-based
     std::string path;  // the included file, from the root ("play/PooledRef.h")
 };
