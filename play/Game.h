@@ -1,23 +1,30 @@
 #pragma once
 // Game: the controller of the game scene "Game". One lives on the scene's root node while the scene
-// is loaded and everything in play reaches it through Game::instance. It holds the whole state of a
-// game in progress: the state machine and turn loop, score and stars, boosters and item bar, the
-// stage-end machines, the board and its pieces, and the balls, the aim and the volley.
+// is loaded and everything in play reaches it through Game::instance. It runs the state machine and
+// the turn loop, the frame step, score and stars, the boosters and the item bar, the stage end and
+// the screens it opens; it composes the board (`board`, board/Board.h), the volley (`volley`,
+// ball/Volley.h) and the aim (`aim`, ball/Aim.h), which reach it back only through the narrow
+// interfaces BoardContext, VolleyContext, AimContext and BallFlightContext. Where other code calls
+// one of their routines by its name on the controller, a one-line forward here passes it on
+// (play/README.md maps every name to its class).
 //
 // One class split by concern over several sources:
-//   play/Game.cpp            construction, OnCreate (scene binding), OnTeardown
-//   play/Game_State.cpp      ChangeState
-//   play/Game_Frame.cpp      OnFrame, the frame step in its fixed order
-//   play/Game_Release.cpp    ReleaseObj, ReleaseObj_Effect
-//   play/Game_Pause.cpp      the pause button, the app pause and the panel draw-order switches
-//   play/Game_BoardContext.cpp what the board asks of the controller (BoardContext)
-//   play/Game_Start.cpp      OnBegin and the restore of a kept stage
-//   play/Game_Ready.cpp      the Ready phase of stage and hundred-ball modes, the turn's ball count
-//   play/Game_Score.cpp      OnRovivOcore, UpdateScore, the star gauge
-//   play/Game_KeptStage.cpp  Save_StageData and the restore of the kept stage's stars and boosters
-//   play/Game_ReadyClassic.cpp the Ready phase of classic mode
-//   play/Game_PlayStandIns.cpp the bodies of routines whose own parts are not built: each says so
-//                            once in the log when the game reaches it.
+//   play/Game.cpp                 construction, OnCreate (scene binding), OnTeardown
+//   play/Game_State.cpp           ChangeState
+//   play/Game_Frame.cpp           OnFrame, the frame step in its fixed order
+//   play/Game_Release.cpp         ReleaseObj, ReleaseObj_Effect
+//   play/Game_Pause.cpp           the pause button, the app pause, the panel draw-order switches, the screens
+//   play/Game_Start.cpp           OnBegin and the restore of a kept stage
+//   play/Game_Ready.cpp           the Ready phase of stage and hundred-ball modes, the turn's ball count
+//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode
+//   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
+//   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
+//   play/Game_ButtonBars.cpp      the swap of the item bars
+//   play/Game_BoardContext.cpp    what the board asks of the controller, and the board's forwards
+//   play/Game_VolleyContext.cpp   what the volley and the aim ask of the controller, and their forwards
+//   play/Game_FlightContext.cpp   what one ball's flight asks of the game scene
+//   play/Game_PlayStandIns.cpp    the routines whose own parts are not built: each says so once in the
+//                                 log when the game reaches it
 
 #include <array>
 #include <map>
