@@ -38,6 +38,8 @@ void AddPanelArt(RecipeTable& add);
 void AddIconArt(RecipeTable& add);
 // The art of single screens and of the game screen; `glyphs` (may be null) draws the badges' words.
 void AddScreenArt(RecipeTable& add, render::FontSet* glyphs);
+// The popups' spinner and reward glow.
+void AddPopupArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

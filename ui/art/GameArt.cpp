@@ -16,6 +16,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddPanelArt(add);
     AddIconArt(add);
     AddScreenArt(add, glyphs);
+    AddPopupArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

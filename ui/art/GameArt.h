@@ -21,6 +21,7 @@
 //               "qelvo_ingame_ballreset_icon", "qelvo_ingame_star_on/_off", "qelvo_ingame_star_gage",
 //               "qelvo_ingame_carat", "qelvo_ingame_line_fx", "qelvo_ingame_bar_angle", "qelvo_ingame_ballcount",
 //               "qelvo_ingame_accel_arrow", "qelvo_ingame_accel", "qelvo_popup_bg", "qelvo_blank", "qelvo_black"
+//   popups      "popup_spinner" (white, tinted by the overlay), "popup_reward_glow"
 //   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)
 //   effects     "fx_glow", "fx_spark", "fx_ring", "fx_square", "fx_triangle" (white, tinted by the
 //               particle or the effect)
