@@ -26,6 +26,9 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
+#include "ui/framework/BackButtonHandler.h"
+#include "ui/popups/GameExitPanel.h"
+#include "ui/popups/LoadingPanel.h"
 #include "ui/popups/SpinnerTurn.h"
 
 namespace {
@@ -257,6 +260,9 @@ void Register(const char* name, Object* (*builder)(Object*)) {
 }  // namespace
 
 void RegisterPopupTemplates() {
+    // The lobby handles the back key over its exit popup, and nothing closes a loading overlay by it.
+    BackButtonHandler::LeaveToOwner("GameExitPanel", &BackButtonHandler::IsKind<GameExitPanel>);
+    BackButtonHandler::LeaveToOwner("LoadingPanel", &BackButtonHandler::IsKind<LoadingPanel>);
     Register("loading", BuildLoading);
     Register("loading_ver2", BuildLoadingVer2);
     Register("Panel_GameExit", BuildGameExit);

@@ -3,7 +3,8 @@
 // "loading_ver2", "Panel_GameExit", "Panel_popup", "Panel_popup_Cloud", "Panel_review",
 // "Panel_popup_Purchase" and "RewardObj". Each builds the tree with the child names its panel looks
 // up; the panel component itself is added by the panel factory, and its creation hook binds the
-// buttons. Registered per engine: the start-up and every test that makes a popup call this.
+// buttons. Registered per engine: the start-up and every test that makes a popup call this. It also
+// leaves the back key over the exit popup and the loading overlay to their owners.
 
 #include <string_view>
 
