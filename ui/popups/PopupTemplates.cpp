@@ -202,7 +202,8 @@ Object* BuildReward(Object* parent) {
     Object* root = Root(parent, "RewardObj", kRewardDepth);
     Backdrop(root);
     Object* reward = Child(root, "Reward");
-    reward->AddComponent<ui::Panel>();
+    // Its own panel, so that its fade takes every picture along; drawn above the backdrop.
+    reward->AddComponent<ui::Panel>()->SetDepth(kRewardDepth + 1);
     auto* grow = reward->AddComponent<ui::TweenScale>();
     grow->duration = 0.25f;
     grow->method = ui::TweenMethod::EaseOut;
