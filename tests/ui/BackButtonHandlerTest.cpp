@@ -20,6 +20,8 @@ protected:
     BackButtonHandlerTest() { BackButtonHandler::LeaveToOwner("LoadingPanel", &BackButtonHandler::IsKind<Overlay>); }
     ~BackButtonHandlerTest() override { BackButtonHandler::LeaveToOwner("LoadingPanel", nullptr); }
 
+public:  // the table below names it
+
     template <typename T>
     TestPopup* Open(const std::string& name) {
         T* popup = Make<T>(name);
