@@ -49,19 +49,23 @@ engine::Object* AddSprite(engine::Object* parent, const char* name, const char* 
     return object;
 }
 
-ui::Label* AddLabel(engine::Object* object, int fontSize, float width, float height, int depth) {
+// Dark text on the light box.
+constexpr engine::Color kTextColor{0.27f, 0.2f, 0.14f, 1.0f};
+
+ui::Label* AddLabel(engine::Object* object, int fontSize, float width, float height, int depth, bool multiLine) {
     auto* label = object->AddComponent<ui::Label>();
     label->SetFontSize(fontSize);
     label->SetSize(width, height);
-    label->SetMultiLine(true);
+    label->SetColor(kTextColor);
+    label->SetMultiLine(multiLine);
     label->SetOverflow(ui::LabelOverflow::ShrinkContent);
     label->SetDepth(depth);
     return label;
 }
 
-engine::Object* AddButton(engine::Object* parent, const char* name, engine::Vec3 at, float width,
+engine::Object* AddButton(engine::Object* parent, const char* name, engine::Vec3 at, float width, float height,
                           MessageBoxPanel* panel) {
-    engine::Object* button = AddSprite(parent, name, "panel_row", width, 90.0f, 3);
+    engine::Object* button = AddSprite(parent, name, "panel_row", width, height, 3);
     button->SetLocalPosition(at);
     button->AddComponent<ui::Collider>();
     auto* click = button->AddComponent<ui::Button>();
@@ -72,7 +76,7 @@ engine::Object* AddButton(engine::Object* parent, const char* name, engine::Vec3
             if (box && pressed) box->OnClickButton(*pressed);
         }));
     engine::Object* caption = engine::CreateObject("Label", button);
-    AddLabel(caption, 34, width - 20.0f, 70.0f, 4);
+    AddLabel(caption, 34, width - 20.0f, height - 20.0f, 4, false);
     return button;
 }
 
@@ -102,7 +106,7 @@ engine::Object* BuildMessageBox(engine::Object* parent) {
 
     engine::Object* message = engine::CreateObject("Label_Message", content);
     message->SetLocalPosition({0.0f, 50.0f, 0.0f});
-    AddLabel(message, 36, kBoxWidth - 60.0f, 230.0f, 2);
+    AddLabel(message, 36, kBoxWidth - 60.0f, 230.0f, 2, true);
 
     engine::Object* row = engine::CreateObject("Grid_Button", content);
     row->SetLocalPosition({0.0f, -130.0f, 0.0f});
@@ -110,10 +114,12 @@ engine::Object* BuildMessageBox(engine::Object* parent) {
     grid->cellWidth = 190.0f;
     grid->cellHeight = 100.0f;
     grid->centered = true;
-    AddButton(row, "Button_OK", {}, 170.0f, panel);
-    AddButton(row, "Button_Yes", {}, 170.0f, panel);
-    AddButton(row, "Button_No", {}, 170.0f, panel);
-    AddButton(content, "Button_Cancel", {kBoxWidth / 2.0f - 60.0f, kBoxHeight / 2.0f - 50.0f, 0.0f}, 90.0f, panel);
+    AddButton(row, "Button_OK", {}, 170.0f, 90.0f, panel);
+    AddButton(row, "Button_Yes", {}, 170.0f, 90.0f, panel);
+    AddButton(row, "Button_No", {}, 170.0f, 90.0f, panel);
+    // Outside the row, in the box's top right corner.
+    AddButton(content, "Button_Cancel", {kBoxWidth / 2.0f - 95.0f, kBoxHeight / 2.0f - 50.0f, 0.0f}, 160.0f, 70.0f,
+              panel);
     return root;
 }
 

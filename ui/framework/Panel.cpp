@@ -63,7 +63,7 @@ bool Panel::Close() {
         }
     }
     StopAllRoutines();
-    if (GetObject()->ActiveInHierarchy()) StartRoutine(CloseAfterDelay(tweenDuration));
+    if (GetObject()->ActiveInHierarchy() && !GetObject()->IsDestroyed()) StartRoutine(CloseAfterDelay(tweenDuration));
     isOpened = false;
     return true;
 }
