@@ -27,6 +27,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
 #include "ui/framework/BackButtonHandler.h"
+#include "ui/framework/PanelUtility.h"
 #include "ui/popups/GameExitPanel.h"
 #include "ui/popups/LoadingPanel.h"
 #include "ui/popups/SpinnerTurn.h"
@@ -255,7 +256,7 @@ Object* BuildReward(Object* parent) {
 }
 
 void Register(const char* name, Object* (*builder)(Object*)) {
-    engine::Templates::Register(std::string(kFolder) + name, builder);
+    engine::Templates::Register(std::string(PanelUtility::kTemplateFolder) + name, builder);
 }
 
 }  // namespace

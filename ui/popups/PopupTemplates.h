@@ -6,11 +6,7 @@
 // buttons. Registered per engine: the start-up and every test that makes a popup call this. It also
 // leaves the back key over the exit popup and the loading overlay to their owners.
 
-#include <string_view>
-
 namespace popup_templates {
-
-inline constexpr std::string_view kFolder = "Prefab/UI/";
 
 // Draw order among the game's panels: above the screens (the game's bars stand at 10), the
 // overlays above every popup, below the black cover of a scene change (100).
