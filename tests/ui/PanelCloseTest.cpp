@@ -79,12 +79,14 @@ TEST_F(PanelCloseTest, TheImmediateCloseReportsOnceAfterThePanelIsGone) {
     EXPECT_EQ(heard, (Heard{"A 4", "B focus-", "B focus+"}));
 }
 
-TEST_F(PanelCloseTest, APopupMadeAndClosedInItsFirstFrameStaysClosed) {
-    TestPopup* popup = Popup("A");
-    popup->Close();
-    ui::StepFrames(2);
-    EXPECT_FALSE(popup->IsOpened());
-    EXPECT_FALSE(popup->GetObject()->ActiveSelf());
+TEST_F(PanelCloseTest, APanelOpenedAndClosedInItsFirstFrameStaysClosed) {
+    TestScreen* screen = Make<TestScreen>("Screen", {{0.0f, 0.3f}});
+    ASSERT_TRUE(screen->Open());
+    ASSERT_TRUE(screen->Close());  // still shown while its tween runs back, when its first frame comes
+    ui::StepSeconds(0.5f);
+    EXPECT_FALSE(screen->IsOpened());
+    EXPECT_FALSE(screen->GetObject()->ActiveSelf());
+    EXPECT_EQ(Stack().Peek(), nullptr);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ protected:
     bool isApplicationQuitting = false;
 
 private:
-    // The first-frame hook opens only a panel that nothing opened before: a popup the factory made
-    // and closed again within its first frame stays closed.
+    // The first-frame hook opens only a panel that nothing opened before: one made, opened and
+    // closed again before its first frame (still shown while its tweens run back) stays closed.
     bool openedBefore = false;
 };
 
