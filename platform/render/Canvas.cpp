@@ -338,7 +338,19 @@ void Canvas::BlurBackdrop(Rect rect, float radius, engine::Color colour, float a
         return;
     }
     BoxBlur::Apply(pixels, read.w, read.h, reach);
-    for (std::uint32_t& pixel : pixels) pixel |= 0xFF000000u;  // the copy is as opaque as a painted backdrop
+    // The tint is laid on here, and the copy made as opaque as a painted backdrop, so that an opaque
+    // copy goes to the screen as a plain copy of pixels.
+    const std::uint32_t red = ToByte(colour.r), green = ToByte(colour.g), blue = ToByte(colour.b);
+    const bool tinted = red != 255 || green != 255 || blue != 255;
+    for (std::uint32_t& pixel : pixels) {
+        if (tinted) {
+            const std::uint32_t r = (((pixel >> 16) & 0xFFu) * red + 127) / 255;
+            const std::uint32_t g = (((pixel >> 8) & 0xFFu) * green + 127) / 255;
+            const std::uint32_t b = ((pixel & 0xFFu) * blue + 127) / 255;
+            pixel = (r << 16) | (g << 8) | b;
+        }
+        pixel |= 0xFF000000u;
+    }
 
     const int width = right - left;
     const int height = bottom - top;
@@ -353,12 +365,14 @@ void Canvas::BlurBackdrop(Rect rect, float radius, engine::Color colour, float a
             backdropWidth = backdropHeight = 0;
             return;
         }
-        SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect used{0, 0, width, height};
     const std::uint32_t* first = pixels.data() + static_cast<std::size_t>(top - read.y) * read.w + (left - read.x);
     SDL_UpdateTexture(backdrop, &used, first, read.w * 4);
-    ApplyTint(backdrop, colour, alpha);
+    const Uint8 opacity = ToByte(strength);
+    SDL_SetTextureBlendMode(backdrop, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(backdrop, 255, 255, 255);
+    SDL_SetTextureAlphaMod(backdrop, opacity);
     const SDL_FRect target{left / scaleX - viewport.x, top / scaleY - viewport.y, width / scaleX, height / scaleY};
     SDL_RenderCopyF(renderer, backdrop, &used, &target);
 }
