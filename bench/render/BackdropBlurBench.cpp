@@ -1,6 +1,6 @@
 // The frosted backdrop of a popup on the offscreen canvas, the size the game draws it: the whole
-// 720 x 1280 screen and a 600 x 700 popup, at the radii the panels use. A popup's frame draws it
-// once, so one full-screen blur should take well under a 60 fps frame (16.7 ms).
+// 720 x 1280 screen and a 600 x 700 popup, at the radii the panels use. A frame draws it once per
+// open popup, so it should take well under a 60 fps frame (16.7 ms); the blur alone is measured too.
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -113,6 +114,29 @@ TEST_F(BackdropBlurTest, StaysInsideTheClipAndTheScreen) {
     EXPECT_EQ(PixelAt(whole, 0, 0).r, 0);
     EXPECT_EQ(PixelAt(whole, 719, 1279).r, 255);
     EXPECT_NEAR(PixelAt(whole, 300, 0).r, 128, 24);
+}
+
+// In a window the design is scaled to the window: the blur works on the window's pixels and lands
+// where the design rect is shown.
+TEST(BackdropBlurWindowTest, BlursTheScaledPictureInAWindow) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto canvas = Canvas::OpenWindow();
+    if (canvas == nullptr) GTEST_SKIP() << "no dummy video driver";
+    canvas->Clear(engine::Color::Black());
+    canvas->FillRect({0, 0, 360, 1280}, kWhite);
+    canvas->BlurBackdrop({260, 540, 200, 200}, 12.0f);
+    const auto page = canvas->Capture();
+    ASSERT_TRUE(page.has_value());
+    const float scale = static_cast<float>(page->width) / 720.0f;
+    const auto at = [&](float x, float y) {
+        return PixelAt(*page, static_cast<int>(x * scale), static_cast<int>(y * scale)).r;
+    };
+    EXPECT_NEAR(at(360, 640), 128, 40) << "the edge, blurred";
+    EXPECT_EQ(at(200, 640), 255);
+    EXPECT_EQ(at(520, 640), 0);
+    EXPECT_EQ(at(350, 500), 255) << "above the rect the edge stays sharp";
+    EXPECT_EQ(at(370, 500), 0);
+    canvas->Present();
 }
 
 TEST(BoxBlurTest, KeepsAFlatColourAndIsTheSameEveryRun) {
