@@ -53,7 +53,9 @@ engine::Object* StandIn(engine::Object* parent, bool cleared) {
     return holder;
 }
 
-void RegisterStandIns() {
+// The panel templates of the game, then the stand-ins for those not built yet. Each folder of
+// panels registers its templates in one call; the list below is every path registered.
+void RegisterPanelTemplates() {
     const auto add = [](const std::string& name, bool cleared) {
         const std::string path = kPanelFolder + name;
         if (engine::Templates::Find(path) != nullptr) return;  // the real panel has taken its place
@@ -136,7 +138,7 @@ protected:
 };
 
 TEST_F(PanelScreenshotTest, EveryPanelTemplateDrawsWithTheGamesArt) {
-    RegisterStandIns();
+    RegisterPanelTemplates();
     const std::vector<std::string> paths = engine::Templates::PathsUnder(kPanelFolder);
     ASSERT_FALSE(paths.empty());
     const char* folder = std::getenv("QELVO_SCREENS_DIR");
