@@ -17,6 +17,7 @@
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/GrabPass.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -110,6 +111,9 @@ void BuildBackdrop(engine::Object* root) {
 class PanelScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The panels' texts in English, as the game shows them.
+        ASSERT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+        text::SetCurrentLocalization(&texts);
         world->SetScreenSize(kWidth, kHeight);
         canvas = render::Canvas::OpenOffscreen(kWidth, kHeight);
         ASSERT_NE(canvas, nullptr);
@@ -127,8 +131,10 @@ protected:
     void TearDown() override {
         if (canvas != nullptr) canvas->SetDrawListener(nullptr);
         renderer.reset();
+        text::SetCurrentLocalization(nullptr);
     }
 
+    text::Localization texts;
     engine::testing::TestEngine world;
     std::unique_ptr<render::Canvas> canvas;
     std::unique_ptr<render::SceneRenderer> renderer;
