@@ -60,7 +60,7 @@
 #include "core/stages/StateIn.h"
 #include "board/Cstartblockanditem.h"
 #include "board/pools/PooledRef.h"
-#include "play/screens/MessageBox.h"
+#include "play/screens/MessageResult.h"
 
 class Ball;
 class Ball_HitE;
@@ -152,7 +152,7 @@ public:
     static inline const GameScreens* screens = nullptr;
     static const GameScreens* ScreensFor(std::string_view screen);
     void OnClickPause();
-    void OnPauseResult(MessageBox::ResultType result);
+    void OnPauseResult(MessageResult result);
     void ChangePanelStopMode();
     void ChangePanelGameMode();
 
@@ -261,7 +261,7 @@ public:
     bool isgameover2_playing = false;
     int m_process_gameover2_state = 0;
     float m_process_gameover2_time = 0.0f;
-    MessageBox::ResultType m_process_gameover2_Result = MessageBox::ResultType::None;
+    MessageResult m_process_gameover2_Result = MessageResult::None;
     int m_process_gameover2_count_start = 0;
     int continue_count = 0;
     bool continue_ad = true;

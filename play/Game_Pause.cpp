@@ -25,7 +25,7 @@ void Game::OpenPausePanel(bool withSound) {
     if (panel == nullptr) return;
     ChangePanelStopMode();
     panel->Open(current_stage, _gamemode);
-    panel->SetCallback([this](MessageBox::ResultType result) { OnPauseResult(result); });
+    panel->SetCallback([this](MessageResult result) { OnPauseResult(result); });
     if (withSound) SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
 }
 

@@ -16,7 +16,7 @@ void NotBuilt(const char* line) { logging::WriteOnce(logging::Level::Info, line)
 
 }  // namespace
 
-void Game::OnPauseResult(MessageBox::ResultType /*result*/) {
+void Game::OnPauseResult(MessageResult /*result*/) {
     NotBuilt("Game.OnPauseResult: the pause menu's restart and home are not built yet; the game plays on");
 }
 

@@ -37,7 +37,7 @@ bool GameClearPanel::ClearClose() {
     isOpen = false;
     if (auto report = std::move(callback)) {
         callback = nullptr;
-        report(MessageBox::ResultType::ClearHome);
+        report(MessageResult::ClearHome);
     }
     return true;
 }

@@ -20,7 +20,7 @@ void GamePausePanel::Open(int stagenum, PlayMode gamemode) {
 
 void GamePausePanel::SetCallback(ScreenCallback callback) {
     onResult = std::move(callback);
-    result = MessageBox::ResultType::Yes;
+    result = MessageResult::Yes;
 }
 
 bool GamePausePanel::Close() {

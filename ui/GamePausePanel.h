@@ -21,7 +21,7 @@ public:
     // What the panel's own buttons would set (tests drive them directly).
     bool helpOpen = false;
     bool smallPopupOpen = false;
-    MessageBox::ResultType result = MessageBox::ResultType::Yes;
+    MessageResult result = MessageResult::Yes;
     int shownStage = 0;
 
 private:

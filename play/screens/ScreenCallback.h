@@ -4,6 +4,6 @@
 
 #include <functional>
 
-#include "play/screens/MessageBox.h"
+#include "play/screens/MessageResult.h"
 
-using ScreenCallback = std::function<void(MessageBox::ResultType)>;
+using ScreenCallback = std::function<void(MessageResult)>;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Result = MessageBox::ResultType;
+using Result = MessageResult;
 
 int LinesWith(const logging::Capture& log, const std::string& fragment) {
     return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
