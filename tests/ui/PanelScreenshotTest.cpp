@@ -24,6 +24,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/GameClearPanel.h"
+#include "ui/MessageBox.h"
 #include "ui/GameResultPanel.h"
 #include "tests/ui/GameArtFixture.h"
 
@@ -57,6 +58,7 @@ engine::Object* StandIn(engine::Object* parent, bool cleared) {
 // The panel templates of the game, then the stand-ins for those not built yet. Each folder of
 // panels registers its templates in one call; the list below is every path registered.
 void RegisterPanelTemplates() {
+    RegisterMessageBoxTemplate();
     const auto add = [](const std::string& name, bool cleared) {
         const std::string path = kPanelFolder + name;
         if (engine::Templates::Find(path) != nullptr) return;  // the real panel has taken its place
