@@ -250,6 +250,14 @@ const Template* Engine::FindTemplate(std::string_view path) const {
     return found == templates.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Engine::TemplatePaths(std::string_view prefix) const {
+    std::vector<std::string> paths;
+    for (auto at = templates.lower_bound(prefix); at != templates.end() && at->first.starts_with(prefix); ++at) {
+        paths.push_back(at->first);
+    }
+    return paths;
+}
+
 Object* Engine::Instantiate(const Template& source, Object* parent) {
     BeginBuild(true);
     Object* root = source.builder ? source.builder(parent) : nullptr;

@@ -80,6 +80,8 @@ public:
     // Templates.
     void RegisterTemplate(const std::string& path, std::function<Object*(Object*)> builder);
     const Template* FindTemplate(std::string_view path) const;
+    // The registered paths that start with `prefix`, in alphabetical order.
+    std::vector<std::string> TemplatePaths(std::string_view prefix) const;
     Object* Instantiate(const Template& source, Object* parent);
 
     // Objects.

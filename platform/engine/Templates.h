@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,8 @@ public:
     // Registering a path again replaces its builder.
     static void Register(const std::string& path, std::function<Object*(Object* parent)> builder);
     static const Template* Find(std::string_view path);
+    // The registered paths under `prefix` ("Prefab/UI/"), in alphabetical order.
+    static std::vector<std::string> PathsUnder(std::string_view prefix);
 };
 
 // nullptr (with a log line) when the builder makes nothing.

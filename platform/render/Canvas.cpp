@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/render/BoxBlur.h"
 
 namespace render {
 
@@ -100,6 +101,7 @@ Canvas::Canvas(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
 
 Canvas::~Canvas() {
     text.reset();
+    if (backdrop != nullptr) SDL_DestroyTexture(backdrop);
     for (SDL_Texture* page : pages) SDL_DestroyTexture(page);
     for (auto& [name, sheet] : sheets) SDL_DestroyTexture(sheet.texture);
     SDL_DestroyRenderer(renderer);
@@ -298,6 +300,81 @@ void Canvas::DrawText(std::string_view content, Rect area, const TextStyle& styl
 TextSize Canvas::MeasureText(std::string_view content, const TextStyle& style, int wrapWidth) {
     const TextBlock& block = text->Block(content, style, wrapWidth);
     return {block.width, block.height};
+}
+
+void Canvas::BlurBackdrop(Rect rect, float radius, engine::Color colour, float alpha) {
+    if (clippedAway || rect.IsEmpty()) return;
+    Rect shown = Intersection(rect, {0.0f, 0.0f, static_cast<float>(designWidth), static_cast<float>(designHeight)});
+    if (!clips.empty()) shown = Intersection(shown, clips.back());
+    if (shown.IsEmpty()) return;
+    Report({DrawCall::Kind::Backdrop, {}, rect, {}, 0.0f, colour, alpha, false});
+    const float strength = std::clamp(colour.a * alpha, 0.0f, 1.0f);
+    if (strength <= 0.0f) return;
+
+    // The pixels are the renderer's output pixels: a window may show the design larger or smaller.
+    SDL_Rect viewport{};
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (scaleX <= 0.0f || scaleY <= 0.0f) return;
+    const int left = std::clamp(static_cast<int>(std::floor((viewport.x + shown.x) * scaleX)), 0, outputWidth);
+    const int top = std::clamp(static_cast<int>(std::floor((viewport.y + shown.y) * scaleY)), 0, outputHeight);
+    const int right = std::clamp(static_cast<int>(std::ceil((viewport.x + shown.Right()) * scaleX)), 0, outputWidth);
+    const int bottom = std::clamp(static_cast<int>(std::ceil((viewport.y + shown.Bottom()) * scaleY)), 0, outputHeight);
+    if (right <= left || bottom <= top) return;
+    const int reach = static_cast<int>(std::lround(std::max(0.0f, radius) * std::max(scaleX, scaleY)));
+    // A margin around the rect, so that what lies just outside blurs in as it would behind glass.
+    SDL_Rect read{std::max(0, left - reach), std::max(0, top - reach), 0, 0};
+    read.w = std::min(outputWidth, right + reach) - read.x;
+    read.h = std::min(outputHeight, bottom + reach) - read.y;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(read.w) * static_cast<std::size_t>(read.h));
+    if (SDL_RenderReadPixels(renderer, &read, SDL_PIXELFORMAT_ARGB8888, pixels.data(), read.w * 4) != 0) {
+        if (!reportedBackdrop) logging::Warning("Render.Canvas > cannot read the backdrop to blur: {0}", SDL_GetError());
+        reportedBackdrop = true;
+        return;
+    }
+    BoxBlur::Apply(pixels, read.w, read.h, reach);
+    // The tint is laid on here, and the copy made as opaque as a painted backdrop, so that an opaque
+    // copy goes to the screen as a plain copy of pixels.
+    const std::uint32_t red = ToByte(colour.r), green = ToByte(colour.g), blue = ToByte(colour.b);
+    const bool tinted = red != 255 || green != 255 || blue != 255;
+    for (std::uint32_t& pixel : pixels) {
+        if (tinted) {
+            const std::uint32_t r = (((pixel >> 16) & 0xFFu) * red + 127) / 255;
+            const std::uint32_t g = (((pixel >> 8) & 0xFFu) * green + 127) / 255;
+            const std::uint32_t b = ((pixel & 0xFFu) * blue + 127) / 255;
+            pixel = (r << 16) | (g << 8) | b;
+        }
+        pixel |= 0xFF000000u;
+    }
+
+    const int width = right - left;
+    const int height = bottom - top;
+    if (backdrop == nullptr || backdropWidth < width || backdropHeight < height) {
+        if (backdrop != nullptr) SDL_DestroyTexture(backdrop);
+        backdropWidth = std::max(width, backdropWidth);
+        backdropHeight = std::max(height, backdropHeight);
+        backdrop = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, backdropWidth,
+                                     backdropHeight);
+        if (backdrop == nullptr) {
+            logging::Error("Render.Canvas > cannot make the backdrop texture: {0}", SDL_GetError());
+            backdropWidth = backdropHeight = 0;
+            return;
+        }
+    }
+    const SDL_Rect used{0, 0, width, height};
+    const std::uint32_t* first = pixels.data() + static_cast<std::size_t>(top - read.y) * read.w + (left - read.x);
+    SDL_UpdateTexture(backdrop, &used, first, read.w * 4);
+    const Uint8 opacity = ToByte(strength);
+    SDL_SetTextureBlendMode(backdrop, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(backdrop, 255, 255, 255);
+    SDL_SetTextureAlphaMod(backdrop, opacity);
+    const SDL_FRect target{left / scaleX - viewport.x, top / scaleY - viewport.y, width / scaleX, height / scaleY};
+    SDL_RenderCopyF(renderer, backdrop, &used, &target);
 }
 
 void Canvas::PushClip(Rect rect) {

@@ -18,6 +18,8 @@
 //     - textures with cells: DrawTextureCell(sheet, cell, rect, colour, alpha);
 //     - labels: DrawText(text, rect, style, alpha); the block is cached, so a still label costs
 //       one look-up;
+//     - the frosted backdrop of a popup: BlurBackdrop(rect, radius, colour, alpha) softens what was
+//       drawn under rect before it;
 //   canvas.Present();
 // Rotation is in degrees counter-clockwise, as the game's transforms turn, about the rect's centre.
 // Window events are read by the input layer, not here.
@@ -73,7 +75,7 @@ struct WindowOptions {
 // One drawing call as a listener sees it (tests that check what a frame showed): what was asked
 // for, before clipping, with the clip in force.
 struct DrawCall {
-    enum class Kind { Sprite, TextureCell, Text, Fill };
+    enum class Kind { Sprite, TextureCell, Text, Fill, Backdrop };
     Kind kind = Kind::Sprite;
     std::string_view name;  // the sprite or sheet; the text itself for Text
     Rect rect;
@@ -117,6 +119,11 @@ public:
     // Text in `area`, aligned by the style; wrapped at the area's width when the style wraps.
     void DrawText(std::string_view text, Rect area, const TextStyle& style, float alpha = 1.0f, float rotation = 0.0f);
     TextSize MeasureText(std::string_view text, const TextStyle& style, int wrapWidth = 0);
+    // Replaces what was drawn so far under `rect` (inside the clip) with a blurred copy of itself,
+    // tinted by `colour` (its alpha, times `alpha`, lays the copy over what it blurs). The blur mixes
+    // the pixels within `radius` design pixels, those just outside the rect included, so that an
+    // edge crossing the rect's border softens evenly; radius 0 draws the copy unblurred.
+    void BlurBackdrop(Rect rect, float radius, engine::Color colour = engine::Color::White(), float alpha = 1.0f);
 
     // Clips drawing to `rect` (intersected with the clip already in force) until the matching PopClip.
     // Told of every drawing call that is not clipped away; none by default.
@@ -160,6 +167,9 @@ private:
     std::unique_ptr<FontSet> fonts;
     std::unique_ptr<TextRenderer> text;
     std::vector<SDL_Texture*> pages;
+    SDL_Texture* backdrop = nullptr;  // the blurred copy, reused while it is large enough
+    int backdropWidth = 0;
+    int backdropHeight = 0;
     std::map<std::string, SpriteInfo, std::less<>> sprites;
     std::map<std::string, SheetTexture, std::less<>> sheets;
     std::vector<Rect> clips;
@@ -167,6 +177,7 @@ private:
     std::set<std::string, std::less<>> reportedSprites;
     std::set<std::pair<std::string, int>> reportedCells;
     bool reportedPop = false;
+    bool reportedBackdrop = false;
     std::function<void(const DrawCall&)> drawListener;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/input/ScreenToWorld.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/GrabPass.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -203,6 +204,10 @@ void SceneRenderer::DrawWidget(const ui::Widget& widget) {
 }
 
 void SceneRenderer::DrawSprite(const ui::Sprite& sprite, const Placement& placement, float alpha) {
+    if (sprite.Material() == ui::GrabPass::kMaterial) {
+        DrawBackdrop(sprite, placement, alpha);
+        return;
+    }
     // A sprite without a picture is a plain container (an anchor or a hit area).
     if (sprite.SpriteName().empty()) return;
     SpriteStyle style;
@@ -217,6 +222,27 @@ void SceneRenderer::DrawSprite(const ui::Sprite& sprite, const Placement& placem
         style.mode = SpriteMode::Sliced;
     }
     canvas.DrawSprite(sprite.SpriteName(), placement.rect, style);
+}
+
+void SceneRenderer::DrawBackdrop(const ui::Sprite& sprite, const Placement& placement, float alpha) {
+    const auto parameter = [&sprite](const char* name, float otherwise) {
+        const auto found = sprite.materialFloats.find(name);
+        return found == sprite.materialFloats.end() ? otherwise : found->second;
+    };
+    const ui::GrabPass defaults;
+    const float radius = parameter("_BlurRadius", defaults.BlurRadius) * parameter("_Distortion", defaults.Distortion);
+    const auto tint = sprite.materialColors.find("_Color");
+    const engine::Color shade = tint == sprite.materialColors.end() ? defaults.color : tint->second;
+    const engine::Color own = sprite.GetColor();
+    // A turned backdrop blurs the rectangle around it: glass has no edge to turn.
+    Rect area = placement.rect;
+    if (placement.rotation != 0.0f) {
+        const float turn = engine::Radians(placement.rotation);
+        const float width = std::fabs(area.width * std::cos(turn)) + std::fabs(area.height * std::sin(turn));
+        const float height = std::fabs(area.width * std::sin(turn)) + std::fabs(area.height * std::cos(turn));
+        area = {area.CentreX() - width * 0.5f, area.CentreY() - height * 0.5f, width, height};
+    }
+    canvas.BlurBackdrop(area, radius, {own.r * shade.r, own.g * shade.g, own.b * shade.b, shade.a}, alpha);
 }
 
 void SceneRenderer::DrawTexture(const ui::Texture& texture, const Placement& placement, float alpha) {

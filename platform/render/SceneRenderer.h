@@ -6,7 +6,9 @@
 // under a UI root (the same view touches are hit-tested in), else through the main camera, and the
 // screen (the engine's screen size, y up) is stretched onto the canvas's design pixels (y down).
 // Rotation and mirroring of the transforms are kept; a clipping panel clips everything below it
-// (nested clips intersect); the alpha drawn is the widget's FinalAlpha().
+// (nested clips intersect); the alpha drawn is the widget's FinalAlpha(). A sprite with the
+// grab-pass blur material (ui::GrabPass) shows a blurred copy of what was drawn before it in the
+// frame instead of its picture, tinted by its colour and the material's.
 //
 // Particle systems are drawn one sprite per live particle, with its colour, size and rotation, just
 // above the widgets of the panel they stand under (inside its clip, times its alpha); systems under
@@ -77,6 +79,8 @@ public:
 private:
     void DrawWidget(const ui::Widget& widget);
     void DrawSprite(const ui::Sprite& sprite, const Placement& placement, float alpha);
+    // A sprite of the grab-pass blur material: the blurred frame so far under it, tinted.
+    void DrawBackdrop(const ui::Sprite& sprite, const Placement& placement, float alpha);
     void DrawTexture(const ui::Texture& texture, const Placement& placement, float alpha);
     void DrawLabel(const ui::Label& label, const Placement& placement, float alpha);
     void DrawParticles(const particles::ParticleSystem& system);

@@ -15,6 +15,7 @@ void GrabPass::OnFrame() {
     Sprite* sprite = GetObject()->GetComponent<Sprite>();
     if (sprite == nullptr) return;
     sprite->materialFloats["_Distortion"] = Distortion;
+    sprite->materialFloats["_BlurRadius"] = BlurRadius;
     sprite->materialColors["_Color"] = color;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // GrabPass: gives the sprite on its object the blur material that shows a softened copy of what is
-// drawn behind it (the backdrop of popups), and hands it its distortion and tint every frame.
+// drawn behind it (the backdrop of popups), and hands it its distortion, blur radius and tint every
+// frame. The blur reaches BlurRadius x Distortion design pixels; a colour below white darkens it.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -12,6 +13,7 @@ public:
     static constexpr const char* kMaterial = "GrabPassBlur";
 
     float Distortion = 1.25f;
+    float BlurRadius = 8.0f;
     engine::Color color = engine::Color::White();
 
     void OnCreate() override;
