@@ -1,9 +1,10 @@
 // The message box as the player sees it: the dimmed screen, the box, its text and the captions of
-// the buttons shown, and no missing picture. Set QELVO_SCREEN_SHOT=path.png to keep the picture.
+// the buttons shown, and no missing picture. Set QELVO_SCREENS_DIR=dir to keep the picture as dir/message-box.png.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ TEST_F(MessageBoxLookTest, ShowsItsTextAndTheCaptionsOfItsButtons) {
 
     EXPECT_FALSE(missing);
     EXPECT_EQ(texts, (std::vector<std::string>{"Leave the game?", "Yes", "No", "Cancel"}));
-    if (const char* path = std::getenv("QELVO_SCREEN_SHOT")) {
-        EXPECT_TRUE(canvas->SaveScreenshot(path));
+    if (const char* folder = std::getenv("QELVO_SCREENS_DIR")) {
+        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(folder) / "message-box.png").string()));
     }
 }
 

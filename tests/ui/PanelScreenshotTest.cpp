@@ -1,7 +1,8 @@
 // Every panel template ("Prefab/UI/...") drawn by the real renderer on a 720 x 1280 screen over the
 // game's board: cloned under the UI root as the panels are opened, given time for its opening
 // tweens, then checked for placeholder pictures. Set QELVO_SCREENS_DIR=docs/screens to keep each
-// picture as <dir>/<template name>.png (docs/screens/ is made so).
+// template as built in <dir>/templates/<template name>.png; the opened panels' pictures, with their
+// texts, come from the message box's and the popups' own screenshot tests.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "platform/ui/UIRoot.h"
 #include "ui/GameClearPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/GameResultPanel.h"
 #include "tests/ui/GameArtFixture.h"
 
@@ -59,6 +61,7 @@ engine::Object* StandIn(engine::Object* parent, bool cleared) {
 // panels registers its templates in one call; the list below is every path registered.
 void RegisterPanelTemplates() {
     RegisterMessageBoxTemplate();
+    RegisterPopupTemplates();
     const auto add = [](const std::string& name, bool cleared) {
         const std::string path = kPanelFolder + name;
         if (engine::Templates::Find(path) != nullptr) return;  // the real panel has taken its place
@@ -150,7 +153,8 @@ TEST_F(PanelScreenshotTest, EveryPanelTemplateDrawsWithTheGamesArt) {
     const std::vector<std::string> paths = engine::Templates::PathsUnder(kPanelFolder);
     ASSERT_FALSE(paths.empty());
     const char* folder = std::getenv("QELVO_SCREENS_DIR");
-    if (folder != nullptr) std::filesystem::create_directories(folder);
+    const std::filesystem::path templates = folder != nullptr ? std::filesystem::path(folder) / "templates" : "";
+    if (folder != nullptr) std::filesystem::create_directories(templates);
 
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
@@ -176,7 +180,7 @@ TEST_F(PanelScreenshotTest, EveryPanelTemplateDrawsWithTheGamesArt) {
         EXPECT_TRUE(missing.empty()) << "drawn as placeholders: " << *missing.begin();
         EXPECT_GT(panelDraws, 0) << "the panel shows nothing";
         if (folder != nullptr) {
-            EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(folder) / (source->name + ".png")).string()));
+            EXPECT_TRUE(canvas->SaveScreenshot((templates / (source->name + ".png")).string()));
         }
     }
 }

@@ -1,7 +1,9 @@
 // Every popup drawn by the real renderer over a piece of board, as the player sees it once it has
 // opened: no picture it names is missing from the game's art, and a screenshot of each is written
-// to screenshots/popups/ under the test's working folder for people to look at.
+// to QELVO_SCREENS_DIR (docs/screens/ is made so), else to screenshots/popups/ under the test's
+// working folder, for people to look at.
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -61,7 +63,9 @@ protected:
         missing.clear();
         renderer->DrawFrame();
         EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
-        const std::filesystem::path folder = std::filesystem::current_path() / "screenshots" / "popups";
+        const char* screens = std::getenv("QELVO_SCREENS_DIR");
+        const std::filesystem::path folder =
+            screens != nullptr ? std::filesystem::path(screens) : std::filesystem::current_path() / "screenshots" / "popups";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(canvas->SaveScreenshot((folder / (name + ".png")).string())) << name;
         popup->GetObject()->SetActive(false);
