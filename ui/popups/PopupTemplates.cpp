@@ -120,16 +120,19 @@ Object* MessageField(Object* card, const char* bodyKey, float bodyY) {
     return field;
 }
 
+// The free text under a message's headline.
+void DetailLabel(Object* field) {
+    ui::Label* detail = AddLabel(Child(field, "Label1", {0.0f, -50.0f, 0.0f}), "", 28, kInk);
+    detail->SetSize(460.0f, 100.0f);
+    detail->SetDepth(3);
+}
+
 Object* BuildMessagePopup(Object* parent, const char* name, bool freeText) {
     Object* root = Root(parent, name, kPopupDepth);
     Backdrop(root);
     Object* card = Card(root, 580.0f, 420.0f);
     Object* field = MessageField(card, "buyfail", freeText ? 50.0f : 0.0f);
-    if (freeText) {
-        ui::Label* detail = AddLabel(Child(field, "Label1", {0.0f, -50.0f, 0.0f}), "", 28, kInk);
-        detail->SetSize(460.0f, 100.0f);
-        detail->SetDepth(3);
-    }
+    if (freeText) DetailLabel(field);
     Button(card, "Button_review", "button_green", {-130.0f, -135.0f, 0.0f}, "ok");
     Button(card, "Button_cancel", "button_grey", {130.0f, -135.0f, 0.0f}, "no");
     return root;
@@ -140,9 +143,7 @@ Object* BuildPurchasePopup(Object* parent) {
     Backdrop(root);
     Object* card = Card(root, 580.0f, 420.0f);
     Object* field = MessageField(card, "buysuccess", 50.0f);
-    ui::Label* detail = AddLabel(Child(field, "Label1", {0.0f, -50.0f, 0.0f}), "", 28, kInk);
-    detail->SetSize(460.0f, 100.0f);
-    detail->SetDepth(3);
+    DetailLabel(field);
     Button(card, "Button_ok", "button_green", {0.0f, -135.0f, 0.0f}, "ok");
     CloseCross(card, "Button_exit", 580.0f, 420.0f);
     return root;
