@@ -38,8 +38,8 @@ constexpr int kHeight = render::Canvas::kDesignHeight;
 // Two seconds of frames: longer than any opening tween of a panel.
 constexpr int kSettleFrames = 120;
 
-// Today's result screens are stand-ins that show a banner; until their own templates are
-// registered, they are drawn from these, each over the frosted backdrop popups stand on.
+// The result screens show a banner and have no template of their own: they are drawn from these,
+// each over the frosted backdrop popups stand on.
 engine::Object* StandIn(engine::Object* parent, bool cleared) {
     engine::Object* holder = engine::CreateObject("StandIn", parent);
     engine::Object* glass = engine::CreateObject("Sprite_Blur", holder);

@@ -51,7 +51,8 @@ Object* Root(Object* parent, const char* name, int depth) {
 
 Object* Backdrop(Object* root) {
     Object* backdrop = Child(root, "Backdrop");
-    AddSprite(backdrop, "white", kScreenWidth, kScreenHeight, {0.02f, 0.03f, 0.08f, 0.55f});
+    // A sprite with a material of its own takes the blur of what lies behind the popup.
+    AddSprite(backdrop, "white", kScreenWidth, kScreenHeight, {0.02f, 0.03f, 0.08f, 0.55f})->SetMaterial("Sprite");
     backdrop->AddComponent<ui::GrabPass>()->color = {0.55f, 0.58f, 0.70f, 1.0f};
     backdrop->AddComponent<ui::Collider>();
     return backdrop;
