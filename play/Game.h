@@ -403,6 +403,8 @@ private:
     void PlaceBadgesAtLauncher();
     // Both ball-count badges at board x `x`, the one on the side that fits shown with its count.
     void PlaceBadgesAt(float x);
+    // Both ball-count badges show `count`.
+    void ShowBallCountBadges(int count);
     static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
     void ApplyPassBonus(const BoardFamily& family);

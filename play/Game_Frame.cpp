@@ -30,6 +30,8 @@ namespace {
 
 using scene_refs::SetActive;
 using scene_refs::IsShown;
+using scene_refs::SetText;
+using scene_refs::TimesText;
 
 constexpr float kStartDelay = 0.1f;
 constexpr float kCoverFadeStart = 0.1f;
@@ -37,12 +39,6 @@ constexpr float kCoverLift = 0.4f;
 constexpr float kFollowUpDelay = 0.01f;
 constexpr float kBoardCoverFade = 0.2f;
 constexpr float kSpeedUpHintDelay = 2.0f;
-
-void SetText(const engine::Ref<ui::Label>& label, std::string text) {
-    if (ui::Label* present = label.Get()) present->SetText(std::move(text));
-}
-
-std::string Times(int count) { return "X" + std::to_string(count); }
 
 }  // namespace
 
@@ -116,8 +112,8 @@ void Game::StepBalanceLabels() {
     if (shopopen && ShopPanel && account->m_shopbuyqelvo) {
         SetText(m_my_carat, std::to_string(account->m_myqelvo));
         account->m_shopbuyqelvo = false;
-        SetText(ballthundertext, Times(account->m_mythunderballcount));
-        SetText(ballplustext, Times(account->m_myplusballcount));
+        SetText(ballthundertext, TimesText(account->m_mythunderballcount));
+        SetText(ballplustext, TimesText(account->m_myplusballcount));
     }
     if (isgameResultPanelOn && gameResultPanel) {
         if (account->m_resultviewad_30) {

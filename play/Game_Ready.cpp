@@ -25,6 +25,7 @@ namespace {
 using scene_refs::MoveToLocalX;
 using scene_refs::RestartFade;
 using scene_refs::SetActive;
+using scene_refs::SetText;
 
 std::vector<engine::Object*> ChildrenOf(const engine::Object* container) {
     std::vector<engine::Object*> children;
@@ -37,10 +38,6 @@ std::vector<engine::Object*> ChildrenOf(const engine::Object* container) {
 float WorldY(const engine::Ref<engine::Object>& object) {
     const engine::Object* node = object.Get();
     return node != nullptr ? node->WorldPosition().y : 0.0f;
-}
-
-void SetLabel(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* widget = label.Get()) widget->SetText(text);
 }
 
 void SetShown(const engine::Ref<ui::Label>& label, bool shown) {
@@ -117,11 +114,11 @@ void Game::UpdateUI() {
 void Game::Calculate_LineCount(bool plusorminus, int value, bool overdown) {
     temp_remain_line += plusorminus ? value : -value;
     if (temp_remain_line < 0 && overdown) {
-        SetLabel(m_remain_line, "[E75054]" + std::to_string(temp_remain_line));
+        SetText(m_remain_line, "[E75054]" + std::to_string(temp_remain_line));
         return;
     }
     if (temp_remain_line < 0) temp_remain_line = 0;
-    SetLabel(m_remain_line, "[505AE7]" + std::to_string(temp_remain_line));
+    SetText(m_remain_line, "[505AE7]" + std::to_string(temp_remain_line));
 }
 
 // ---- Ready phase ----
@@ -206,6 +203,12 @@ void Game::PlaceBadgesAtLauncher() {
     PlaceBadgesAt(figure->GetObject()->LocalPosition().x);
 }
 
+void Game::ShowBallCountBadges(int count) {
+    const std::string text = scene_refs::TimesText(count);
+    SetText(ballCountText_R, text);
+    SetText(ballCountText_L, text);
+}
+
 void Game::PlaceBadgesAt(float x) {
     // Right of the launcher, unless it stands so far right that the badge would leave the screen.
     const bool rightSide = x < kBadgeSideSwitchX;
@@ -242,7 +245,7 @@ void Game::SettleTurnBookkeeping() {
     }
     if (badge != nullptr) {
         if (ui::Sprite* sprite = linedestroy_linecount_sprite.Get()) sprite->SetSpriteName(badge);
-        SetLabel(linedestroy_carat_label, price);
+        SetText(linedestroy_carat_label, price);
     }
     m_destroylineballcount = 0.0f;
 }
@@ -381,9 +384,7 @@ engine::Routine Game::ProcessReadyOfFamily(const BoardFamily& family) {
             const float progress = std::clamp(ballcountspeed * 3.0f, 0.0f, 1.0f);
             const int shown =
                 static_cast<int>(static_cast<float>(start) + static_cast<float>(basicBallCount - start) * progress);
-            const std::string text = "X" + std::to_string(shown == basicBallCount ? basicBallCount : shown);
-            SetLabel(ballCountText_R, text);
-            SetLabel(ballCountText_L, text);
+            ShowBallCountBadges(shown);
             if (shown == basicBallCount) break;
             co_await engine::Wait::NextFrame();
         }

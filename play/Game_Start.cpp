@@ -18,6 +18,7 @@
 #include "platform/text/ArabicShaper.h"
 #include "play/BoardPlacement.h"
 #include "play/Game.h"
+#include "play/SceneRefs.h"
 #include "play/ScoreAndStars.h"
 #include "play/TurnBallCount.h"
 #include "services/ads/AdMgr.h"
@@ -132,9 +133,7 @@ void Game::MoveLinesToElevenColumnLayout() {
 void Game::SetUpMode() {
     Account* account = Account::Instance();
     ChangeBasicBallCount(1);
-    const std::string badge = "X" + std::to_string(basicBallCount);
-    if (ballCountText_R) ballCountText_R->SetText(badge);
-    if (ballCountText_L) ballCountText_L->SetText(badge);
+    ShowBallCountBadges(basicBallCount);
     const int stagenum = account->select_stagenum;
     switch (_gamemode) {
         case PlayMode::Stage: {
@@ -273,8 +272,8 @@ void Game::OnBegin() {
     addscore = 10;
     currentscore = 0;
     currentturn_addscore = 0;
-    if (ballplustext) ballplustext->SetText("X" + std::to_string(account->m_myplusballcount));
-    if (ballthundertext) ballthundertext->SetText("X" + std::to_string(account->m_mythunderballcount));
+    scene_refs::SetText(ballplustext, scene_refs::TimesText(account->m_myplusballcount));
+    scene_refs::SetText(ballthundertext, scene_refs::TimesText(account->m_mythunderballcount));
     SetUpHeader();
 
     for (const engine::Ref<ui::Sprite>& star : stars) SetActive(ObjectOf(star), false);
@@ -362,9 +361,7 @@ void Game::RestoreKeptStage(const Save_Stage& kept) {
     CalCulateFireBallCount();
     ChangeBallSize();
     PlaceBadgesAtLauncher();
-    const std::string badge = "X" + std::to_string(basicBallCount);
-    if (ballCountText_R) ballCountText_R->SetText(badge);
-    if (ballCountText_L) ballCountText_L->SetText(badge);
+    ShowBallCountBadges(basicBallCount);
 
     board.stage_lastcreateblockcount = kept.stage_lastcreateblockcount;
     board.stage_nextcreateline = kept.stage_nextcreateline;

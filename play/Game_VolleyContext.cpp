@@ -52,11 +52,7 @@ public:
     }
     void HandTurnToReady() override { game.ChangeState(Game::State::Ready); }
 
-    void ShowArrivedCount() override {
-        const std::string text = "X" + std::to_string(game.arrivedballcount);
-        if (ui::Label* label = game.ballCountText_R.Get()) label->SetText(text);
-        if (ui::Label* label = game.ballCountText_L.Get()) label->SetText(text);
-    }
+    void ShowArrivedCount() override { game.ShowBallCountBadges(game.arrivedballcount); }
     void ShowBallCountBadgesAt(float x) override {
         RestartFade(game.changeairplane_tweenalpha_R);
         RestartFade(game.changeairplane_tweenalpha_L);

@@ -2,8 +2,11 @@
 // Null-safe steps on the controller's weak handles of scene objects and widgets: a handle whose
 // object is gone, or was never bound, changes nothing.
 
+#include <string>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
 
 namespace scene_refs {
@@ -11,6 +14,13 @@ namespace scene_refs {
 inline void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* present = object.Get()) present->SetActive(active);
 }
+
+inline void SetText(const engine::Ref<ui::Label>& label, const std::string& text) {
+    if (ui::Label* present = label.Get()) present->SetText(text);
+}
+
+// A count as the badges and item buttons show it: "X12".
+inline std::string TimesText(int count) { return "X" + std::to_string(count); }
 
 inline bool IsShown(const engine::Ref<engine::Object>& object) {
     const engine::Object* present = object.Get();
