@@ -56,14 +56,22 @@ std::int64_t SystemUtcOffsetAt(std::int64_t utcTicks) {
     return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
 }
 
-DateTime SystemNow() {
+std::int64_t SystemUtcTicks() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const std::int64_t utcTicks =
-        DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+DateTime SystemNow() {
+    const std::int64_t utcTicks = SystemUtcTicks();
     return DateTime(utcTicks + SystemUtcOffsetAt(utcTicks), DateTimeKind::Local);
 }
 
 std::function<DateTime()>& Clock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+
+std::function<DateTime()>& UtcClock() {
     static std::function<DateTime()> clock;
     return clock;
 }
@@ -194,6 +202,10 @@ DateTime DateTime::FromBinary(std::int64_t value) {
 
 DateTime DateTime::Now() { return Clock() ? Clock()() : SystemNow(); }
 
+DateTime DateTime::UtcNow() { return UtcClock() ? UtcClock()() : DateTime(SystemUtcTicks()); }
+
 void DateTime::SetClock(std::function<DateTime()> clock) { Clock() = std::move(clock); }
+
+void DateTime::SetUtcClock(std::function<DateTime()> clock) { UtcClock() = std::move(clock); }
 
 void DateTime::SetZone(std::function<std::int64_t(std::int64_t)> utcOffsetAt) { Zone() = std::move(utcOffsetAt); }

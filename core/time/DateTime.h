@@ -67,11 +67,14 @@ public:
 
     // The device's local time now (a local date-time).
     static DateTime Now();
+    // Coordinated universal time now (a date-time without a zone): ad ages, server ticks.
+    static DateTime UtcNow();
 
     // Tests inject the device: the clock gives local time now; the zone gives the UTC offset in ticks
     // at a UTC instant. An empty function restores the real device.
     static void SetClock(std::function<DateTime()> clock);
     static void SetZone(std::function<std::int64_t(std::int64_t utcTicks)> utcOffsetAt);
+    static void SetUtcClock(std::function<DateTime()> clock);
 
 private:
     std::int64_t ticks = 0;

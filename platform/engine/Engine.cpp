@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/HookGuard.h"
+#include "platform/engine/MainLoopDispatcher.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ Engine::~Engine() {
     components.clear();
     destroyedThisFrame.clear();
     roots.clear();
+    MainLoopDispatcher::Clear();
     if (current == this) current = previous;
 }
 
@@ -46,7 +48,8 @@ void Engine::RunFrames(int count) {
 
 void Engine::Step(float realDelta) {
     // One frame, in this order. Every subsystem relies on it; platform/engine/README.md says why.
-    //  1. The clocks advance; input is polled and app events (focus, pause) are delivered.
+    //  1. The clocks advance; input is polled and app events (focus, pause) are delivered; then
+    //     the answers that outside services posted to the main loop since the last frame run.
     //  2. Scene-load progress: a due load tears the old scene down, then builds the new one.
     //  3. OnBegin of components not yet begun.
     //  4. OnFrame of active components, in creation order.
@@ -60,6 +63,7 @@ void Engine::Step(float realDelta) {
     clock.Advance(realDelta);
     const std::int64_t frame = clock.FrameCount();
     PollInput();
+    MainLoopDispatcher::RunPending();
 
     ProgressSceneLoad();
 
