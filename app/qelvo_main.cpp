@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "core/profile/Account.h"
 #include "core/sound/SoundManager.h"
 #include "core/stages/StageMapCache.h"
@@ -271,6 +272,8 @@ int main(int argc, char** argv) {
 
     // What the start scene leaves for the game: the loaded profile, templates, pools, kept managers,
     // thresholds; then the kept stage, once the stage is chosen.
+    GameServices services;
+    services.Start();
     GameRun::Prepare();
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
@@ -311,6 +314,7 @@ int main(int argc, char** argv) {
         }
     }
     Game::screens = nullptr;
+    services.Stop();
     audio::SetCurrent(nullptr);
     device::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);

@@ -10,6 +10,7 @@
 #include "board/pools/GameUnitFactory.h"
 #include "core/profile/Account.h"
 #include "core/stages/SaveData_Stage.h"
+#include "core/stages/StageIdText.h"
 #include "core/stages/StageScore.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +23,7 @@
 #include "play/ScoreAndStars.h"
 #include "play/TurnBallCount.h"
 #include "services/ads/AdMgr.h"
+#include "services/analytics/FirebaseMgr.h"
 #include "ball/Character.h"
 #include "play/screens/PauseScreen.h"
 
@@ -185,21 +187,25 @@ void Game::SetUpHeader() {
     ui::Label* label = nullptr;
     std::string word;
     AchievementDailyType daily = AchievementDailyType::None;
+    FirebaseMgr* analytics = FirebaseMgr::Instance();
     switch (_gamemode) {
         case PlayMode::Stage:
             label = score_label_normal.Get();
             word = account->score_label_score_key;
             daily = AchievementDailyType::StageStart;
+            analytics->FireBaseLog_StageStart(StageIdText(account->select_stagenum));
             break;
         case PlayMode::HundredBall:
             label = score_label_100ball.Get();
             word = account->score_label_score_key;
             daily = AchievementDailyType::Ball100Start;
+            analytics->FirebaseLog("ball_100_start");
             break;
         case PlayMode::Classic:
             label = score_label_classic.Get();
             word = account->score_label_level_key;
             daily = AchievementDailyType::ClassicStart;
+            analytics->FirebaseLog("classic_start");
             break;
     }
     if (label != nullptr) {
