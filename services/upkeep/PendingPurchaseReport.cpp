@@ -14,15 +14,17 @@ namespace {
 // product id is logged: tokens and receipts stay out of the log.
 std::optional<int> Send(const Save_Purchase& record) {
     if (record.ostype != 1 && record.ostype != 2) {
-        logging::Warning("PendingPurchaseReport: the report for {0} names the store {1}, which the game does not know",
-                         record.productID, record.ostype);
+        logging::Warning(
+            "PendingPurchaseReport: the report for {0} names the store {1}, which the game does not know",
+            record.productID, record.ostype);
         return std::nullopt;
     }
     PurchaseReportResend* server = PurchaseReportResend::Installed();
     if (server == nullptr) {
-        logging::WriteOnce(logging::Level::Info,
-                           "PendingPurchaseReport: no purchase-report server is installed; the report waits for a "
-                           "later start");
+        logging::WriteOnce(
+            logging::Level::Info,
+            "PendingPurchaseReport: no purchase-report server is installed; the report waits for a "
+            "later start");
         return std::nullopt;
     }
     if (record.ostype == 2) return server->SendCheckBilling_IOS_Again(record.receiptData, record.receiptDesc);
@@ -38,15 +40,18 @@ void PendingPurchaseReport::Resend(Account& account) {
     const std::optional<int> result = Send(*record);
     if (result != 0) {
         if (result) {
-            logging::Info("PendingPurchaseReport: the report for {0} was refused ({1}); it is sent again at the next start",
-                          record->productID, *result);
+            logging::Info(
+                "PendingPurchaseReport: the report for {0} was refused ({1}); it is sent again at the next "
+                "start",
+                record->productID, *result);
         }
         return;
     }
     const std::optional<int> code = PurchaseGrant::Grant(account, record->productID);
     if (!code) {
         // Accepted, but for nothing the game sells: there is nothing to give and nothing to send again.
-        logging::Warning("PendingPurchaseReport: the accepted report names the unknown product {0}", record->productID);
+        logging::Warning("PendingPurchaseReport: the accepted report names the unknown product {0}",
+                         record->productID);
         SaveDataUtility::Save_Purchase_Clean();
         return;
     }
@@ -54,7 +59,8 @@ void PendingPurchaseReport::Resend(Account& account) {
     if (SaveDataUtility::Save(account)) {
         SaveDataUtility::Save_Purchase_Clean();
     } else {
-        logging::Warning("PendingPurchaseReport: the profile with {0} was not stored; the report is kept", record->productID);
+        logging::Warning("PendingPurchaseReport: the profile with {0} was not stored; the report is kept",
+                         record->productID);
     }
     account.m_purchase_again_success = true;
 }

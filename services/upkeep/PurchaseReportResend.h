@@ -14,7 +14,8 @@ public:
 
     // Each resends a pending report and gives the answer's result (0 accepted), or none when no
     // usable answer came (no network, time-out, an unreadable answer).
-    virtual std::optional<int> SendCheckBilling_AOS_Again(std::string_view packageName, std::string_view productID,
+    virtual std::optional<int> SendCheckBilling_AOS_Again(std::string_view packageName,
+                                                          std::string_view productID,
                                                           std::string_view purchaseToken,
                                                           std::string_view receiptDesc) = 0;
     virtual std::optional<int> SendCheckBilling_IOS_Again(std::string_view receiptData,
@@ -44,8 +45,9 @@ public:
     std::optional<int> SendCheckBilling_AOS_Again(std::string_view packageName, std::string_view productID,
                                                   std::string_view purchaseToken,
                                                   std::string_view receiptDesc) override {
-        sent.push_back({1, {std::string(packageName), std::string(productID), std::string(purchaseToken),
-                            std::string(receiptDesc)}});
+        sent.push_back({1,
+                        {std::string(packageName), std::string(productID), std::string(purchaseToken),
+                         std::string(receiptDesc)}});
         return answer;
     }
     std::optional<int> SendCheckBilling_IOS_Again(std::string_view receiptData,

@@ -17,7 +17,9 @@
 namespace {
 
 // The scenes where a new day resets the daily missions: the lobby and the game.
-bool IsDailyScene(std::string_view scene) { return scene == "Title" || scene == "Game"; }
+bool IsDailyScene(std::string_view scene) {
+    return scene == "Title" || scene == "Game";
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void ServiceUpkeep::RealTimeUpdate() {
     Account* account = Account::Current();
     if (account == nullptr || !IsDailyScene(engine::Scenes::ActiveSceneName())) return;
     if (globalVariables == nullptr) {
-        logging::WriteOnce(logging::Level::Info, "ServiceUpkeep: no day state is set; the daily missions do not reset");
+        logging::WriteOnce(logging::Level::Info,
+                           "ServiceUpkeep: no day state is set; the daily missions do not reset");
         return;
     }
     const DateTime now = globalVariables->GetEstimatedServerTime();
@@ -49,9 +52,9 @@ void ServiceUpkeep::RealTimeUpdate() {
 
 void ServiceUpkeep::ResetDaily() {
     if (Account* account = Account::Current()) {
-#define QELVO_RESET_DAILY(name)                              \
-    account->Achievement_Daily_##name##_Success = false;     \
-    account->Achievement_Daily_##name##_Count = 0;           \
+#define QELVO_RESET_DAILY(name)                          \
+    account->Achievement_Daily_##name##_Success = false; \
+    account->Achievement_Daily_##name##_Count = 0;       \
     account->Achievement_Daily_##name##_Reward = false;
         QELVO_RESET_DAILY(AllClear)
         QELVO_RESET_DAILY(StageStart)
@@ -86,7 +89,8 @@ void ServiceUpkeep::start_CsNameCreate() {
     if (PurchaseReportResend* server = PurchaseReportResend::Installed()) {
         server->CsNameCreate();
     } else {
-        logging::WriteOnce(logging::Level::Info,
-                           "ServiceUpkeep: no purchase-report server is installed; no customer-service id is asked for");
+        logging::WriteOnce(
+            logging::Level::Info,
+            "ServiceUpkeep: no purchase-report server is installed; no customer-service id is asked for");
     }
 }

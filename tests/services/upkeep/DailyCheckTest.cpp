@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsDailyMissionField(std::string_view name) { return name.starts_with("Achievement_Daily_"); }
+bool IsDailyMissionField(std::string_view name) {
+    return name.starts_with("Achievement_Daily_");
+}
 
 class DailyCheckTest : public UpkeepTest {
 protected:
@@ -26,7 +28,9 @@ protected:
         store.SetInt64(GlobalVariables::lastAttendanceDateKey, now.AddDays(-daysAgo).ToBinary());
         dayState.Initialize();
     }
-    void InScene(const std::string& scene) { world.LoadScene(scene, [] {}); }
+    void InScene(const std::string& scene) {
+        world.LoadScene(scene, [] {});
+    }
 
     GlobalVariables dayState{[this] { return now; }};
     std::vector<std::string> refreshedScenes;
@@ -42,13 +46,14 @@ TEST_F(DailyCheckTest, ANewDayResetsTheDailyMissionsOnceInTheLobbyOrTheGame) {
         bool firstAttendanceAfter;
     };
     const Row rows[] = {
-        {"Start", 1, false, 3, 0, false},  {"Title", 1, false, 1, 1, false}, {"Game", 1, false, 3, 1, false},
-        {"Title", 0, false, 3, 0, false},  {"Title", 1, true, 1, 0, false},  {"Title", 1, true, 2, 1, false},
+        {"Start", 1, false, 3, 0, false}, {"Title", 1, false, 1, 1, false}, {"Game", 1, false, 3, 1, false},
+        {"Title", 0, false, 3, 0, false}, {"Title", 1, true, 1, 0, false},  {"Title", 1, true, 2, 1, false},
         {"Start", 1, true, 3, 0, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.scene) + " after " + std::to_string(row.daysSinceAttendance) + " days, " +
-                     std::to_string(row.frames) + " frames" + (row.firstAttendance ? ", first attendance" : ""));
+        SCOPED_TRACE(std::string(row.scene) + " after " + std::to_string(row.daysSinceAttendance) +
+                     " days, " + std::to_string(row.frames) + " frames" +
+                     (row.firstAttendance ? ", first attendance" : ""));
         AttendedDaysAgo(row.daysSinceAttendance);
         InScene(row.scene);
         account.m_firstAttendance = row.firstAttendance;
@@ -62,7 +67,8 @@ TEST_F(DailyCheckTest, ANewDayResetsTheDailyMissionsOnceInTheLobbyOrTheGame) {
         EXPECT_EQ(store.WritesOf(SaveDataUtility::SaveDataKey) - savesBefore, row.resets);
         EXPECT_EQ(account.Achievement_Daily_WatchAD_Count, row.resets > 0 ? 0 : 3);
         EXPECT_EQ(account.m_firstAttendance, row.firstAttendanceAfter);
-        EXPECT_EQ(dayState.GetLastAttendanceDate(), row.resets > 0 ? now : now.AddDays(-row.daysSinceAttendance));
+        EXPECT_EQ(dayState.GetLastAttendanceDate(),
+                  row.resets > 0 ? now : now.AddDays(-row.daysSinceAttendance));
     }
 }
 

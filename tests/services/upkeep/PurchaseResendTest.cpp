@@ -16,8 +16,12 @@ protected:
     PurchaseResendTest() { PurchaseReportResend::Install(&server); }
 
     Save_Purchase Pending(int ostype, std::string_view product) {
-        const Save_Purchase record{ostype, "com.varokgames.qelvo", std::string(Prefix) + std::string(product),
-                                   "token-1", "receipt-1", "desc-1"};
+        const Save_Purchase record{ostype,
+                                   "com.varokgames.qelvo",
+                                   std::string(Prefix) + std::string(product),
+                                   "token-1",
+                                   "receipt-1",
+                                   "desc-1"};
         SaveDataUtility::Save_Purchase(SaveDataUtility::PurchaseKey, &record);
         return record;
     }
@@ -43,10 +47,11 @@ TEST_F(PurchaseResendTest, AnAcceptedReportGivesTheProductFromEitherStore) {
         bool adFree;
     };
     const Row rows[] = {
-        {"carat300", 1, 300, 0, false},    {"carat550", 2, 550, 0, false},   {"carat1200", 3, 1200, 0, false},
-        {"carat3900", 4, 3900, 0, false},  {"carat7000", 5, 7000, 0, false}, {"carat17000", 6, 17000, 0, false},
-        {"removeads", 7, 0, 0, true},      {"bundle_a", 9, 5000, 15, false}, {"bundle_b", 10, 12000, 35, false},
-        {"bundlelimit", 11, 1100, 5, false},
+        {"carat300", 1, 300, 0, false},     {"carat550", 2, 550, 0, false},
+        {"carat1200", 3, 1200, 0, false},   {"carat3900", 4, 3900, 0, false},
+        {"carat7000", 5, 7000, 0, false},   {"carat17000", 6, 17000, 0, false},
+        {"removeads", 7, 0, 0, true},       {"bundle_a", 9, 5000, 15, false},
+        {"bundle_b", 10, 12000, 35, false}, {"bundlelimit", 11, 1100, 5, false},
     };
     for (const int ostype : {1, 2}) {
         for (const Row& row : rows) {
@@ -67,8 +72,8 @@ TEST_F(PurchaseResendTest, AnAcceptedReportGivesTheProductFromEitherStore) {
             ASSERT_EQ(server.sent.size(), 1u);
             EXPECT_EQ(server.sent[0].ostype, ostype);
             const std::vector<std::string> expectedFields =
-                ostype == 1 ? std::vector<std::string>{record.packageName, record.productID, record.purchaseToken,
-                                                       record.receiptDesc}
+                ostype == 1 ? std::vector<std::string>{record.packageName, record.productID,
+                                                       record.purchaseToken, record.receiptDesc}
                             : std::vector<std::string>{record.receiptData, record.receiptDesc};
             EXPECT_EQ(server.sent[0].fields, expectedFields);
             // The grant is in the stored profile, not only in memory.
@@ -124,7 +129,8 @@ TEST_F(PurchaseResendTest, TheProfileIsStoredBeforeTheRecordIsRemoved) {
     Pending(1, "removeads");
     store.byteWrites.clear();
     upkeep.LoadData_purchase();
-    const auto lastProfileWrite = std::find(store.byteWrites.rbegin(), store.byteWrites.rend(), SaveDataUtility::SaveDataKey);
+    const auto lastProfileWrite =
+        std::find(store.byteWrites.rbegin(), store.byteWrites.rend(), SaveDataUtility::SaveDataKey);
     ASSERT_NE(lastProfileWrite, store.byteWrites.rend());
     ASSERT_FALSE(store.byteWrites.empty());
     EXPECT_EQ(store.byteWrites.back(), SaveDataUtility::PurchaseKey);

@@ -33,14 +33,16 @@ TEST_F(ReminderExpiryTest, AReminderDueWithinTenSecondsIsCancelledInTheSameFrame
 }
 
 TEST_F(ReminderExpiryTest, EachOfTheThirteenRemindersIsItsOwn) {
-#define QELVO_SCHEDULE(n)                 \
-    account.m_notipush_on##n = true;      \
-    account.m_noti_##n = 100 + n;         \
+// clang-format off
+#define QELVO_SCHEDULE(n)                \
+    account.m_notipush_on##n = true;     \
+    account.m_noti_##n = 100 + n;        \
     account.m_noti_##n##_time = In(n);
     QELVO_SCHEDULE(1) QELVO_SCHEDULE(2) QELVO_SCHEDULE(3) QELVO_SCHEDULE(4) QELVO_SCHEDULE(5)
     QELVO_SCHEDULE(6) QELVO_SCHEDULE(7) QELVO_SCHEDULE(8) QELVO_SCHEDULE(9) QELVO_SCHEDULE(10)
     QELVO_SCHEDULE(11) QELVO_SCHEDULE(12) QELVO_SCHEDULE(13)
 #undef QELVO_SCHEDULE
+    // clang-format on
     // Reminders 10..13 are 10 s or more ahead; one that is not scheduled is left alone however due.
     account.m_notipush_on2 = false;
     upkeep.OnFrame();
@@ -52,7 +54,8 @@ TEST_F(ReminderExpiryTest, EachOfTheThirteenRemindersIsItsOwn) {
     // 2.5 s later reminders 10..12 are due; 13 is still 10.5 s ahead.
     now = In(2.5);
     upkeep.OnFrame();
-    EXPECT_EQ(notifications.Cancelled(), (std::vector<int>{101, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}));
+    EXPECT_EQ(notifications.Cancelled(),
+              (std::vector<int>{101, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}));
     EXPECT_TRUE(account.m_notipush_on13);
 }
 
