@@ -738,12 +738,13 @@ class RankingServer:
 
     def _handle(self, address, data, fate="handled"):
         connection = self.current.get(address)
-        entry = self.log.add("datagram", connection, dir="in", fate=fate, **describe_datagram(data))
+        kind = wire.kind_of(data)
+        owner = None if kind == 5 else connection  # a connect request opens its own connection
+        entry = self.log.add("datagram", owner, dir="in", fate=fate, **describe_datagram(data))
         if "malformed" in entry:
             return
         if connection is not None and connection.state == "connected":
             connection.last_heard_ms = self.clock.ms()
-        kind = wire.kind_of(data)
         if kind == 5:
             self._on_connect_request(address, data)
             accepted = self.current.get(address)
@@ -943,11 +944,11 @@ class RankingServer:
                 writer.int32(0)
                 continue
             item_kind = kind if item == "answer" else item
-            if item_kind not in answers:
-                answers[item_kind] = self.game.answer(item_kind, fields if item_kind == kind else None)
+            if item not in answers:
+                answers[item] = self.game.answer(item_kind, fields if item == "answer" else None)
                 self.log.add("answer", connection, kind=item_kind,
-                             name=wire.ANSWER_NAMES[item_kind], fields=answers[item_kind])
-            wire.write_answer(writer, item_kind, answers[item_kind])
+                             name=wire.ANSWER_NAMES[item_kind], fields=answers[item])
+            wire.write_answer(writer, item_kind, answers[item])
         return bytes(writer.data)
 
     def push(self, connection, items):

@@ -444,6 +444,15 @@ class ReliableChannel(ServerCase):
         window_start, _ = struct.unpack_from("<HB", [d for d in datagrams if d[0] == 2][-1], 1)
         self.assertEqual(32766, window_start)
 
+    def test_ack_window_follows_the_newest_sequence(self):
+        self.set(answer="never")
+        self.client.connect()
+        for _ in range(70):
+            self.client.send(self.client.channeled(version_request()))
+        last_ack = self.client.step()[-1]
+        self.assertEqual(struct.pack("<BHB", 2, 6, 2) + b"\xff" * 8 + b"\x00", last_ack)
+        self.assertEqual(70, self.server.request_counts["version"])
+
     def test_unacked_answers_are_resent_with_the_same_bytes(self):
         self.set(resend_ms=100)
         self.client.connect()
@@ -568,6 +577,60 @@ class Lifecycle(ServerCase):
         self.client.send(self.client.channeled(version_request()))
         self.assertEqual([2], [d[0] for d in self.client.step(1000)])
         self.assertEqual(1, len(self.events("answer_withheld")))
+
+
+class UnderLoss(ServerCase):
+    def pump(self, ms):
+        return self.client.step(ms)
+
+    def test_every_exchange_completes_once_under_loss_both_ways(self):
+        self.set(seed=3, drop=0.3, duplicate=0.2, reorder=0.2, drop_in=0.3, duplicate_in=0.2,
+                 reorder_in=0.2, rows=20)
+        self.server.records.add_player("ace", START_TICKS, 7, 30, 80)
+        client = self.client
+        for exchange in range(20):
+            connect_time = START_TICKS + exchange + 1
+            accept = b"\x06" + struct.pack("<q", connect_time) + b"\x00\x00"
+            for _ in range(100):
+                client.send(connect_request(connect_time, self.server.port))
+                if accept in self.pump(60):
+                    break
+            request = rank_list_request("ace", START_TICKS) if exchange % 2 else version_request()
+            acked, received, payload = False, {}, None
+            for _ in range(200):
+                if not acked:
+                    client.send(client.channeled(request, sequence=0))
+                for datagram in self.pump(60):
+                    if datagram[0] == 2 and datagram[4] & 1:
+                        acked = True
+                    elif datagram[0] & 0x1F == 1:
+                        received[struct.unpack_from("<H", datagram, 1)[0]] = datagram
+                        client.send(client.ack(0, received))
+                payload = whole_payload(received)
+                if acked and payload is not None:
+                    break
+            [(name, answer)] = read_answers(payload)
+            self.assertEqual((name, answer["ErrorCode"]),
+                             ("ResponseRankListData_v62" if exchange % 2 else
+                              "ResponseCheckServerVersion_v62", 0))
+            client.send(b"\x07" + struct.pack("<q", connect_time))
+            self.pump(0)
+        self.assertEqual({"version": 10, "ranklist": 10}, dict(self.server.request_counts))
+        counters = self.server.stats
+        self.assertTrue(all(counters[name] > 0 for name in
+                            ("dropped_in", "dropped_out", "duplicated_out", "resends")), counters)
+
+
+def whole_payload(received):
+    """The payload of the packets received so far, or None while a part is missing."""
+    if 0 not in received:
+        return None
+    if not received[0][0] & 0x80:
+        return received[0][4:]
+    total = struct.unpack_from("<H", received[0], 8)[0]
+    if any(sequence not in received for sequence in range(total)):
+        return None
+    return reassemble([received[sequence] for sequence in range(total)])
 
 
 class SubprocessControl(unittest.TestCase):
