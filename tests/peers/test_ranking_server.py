@@ -12,6 +12,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ranking_control  # noqa: E402
+import ranking_game  # noqa: E402
 import ranking_server  # noqa: E402
 
 START_TICKS = 638712345678901234
@@ -214,13 +216,14 @@ class ServerCase(unittest.TestCase):
     def setUp(self):
         self.server = ranking_server.RankingServer(port=0, manual_clock=True, start_ticks=START_TICKS)
         self.client = TinyClient(self, self.server)
+        self.control = ranking_control.ControlCommands(self.server)
 
     def tearDown(self):
         self.client.close()
         self.server.close()
 
     def set(self, **knobs):
-        reply = self.server.command({"cmd": "set", "knobs": knobs})
+        reply = self.control.run({"cmd": "set", "knobs": knobs})
         self.assertTrue(reply["ok"], reply)
 
     def events(self, name):
@@ -281,7 +284,7 @@ class Handshake(ServerCase):
         ]
         for knobs, request, expected in cases:
             with self.subTest(knobs=knobs, request=request.hex()):
-                self.server.command({"cmd": "reset"})
+                self.control.run({"cmd": "reset"})
                 self.set(**knobs)
                 self.client.send(request)
                 self.assertEqual(expected, self.client.step())
@@ -393,7 +396,8 @@ class Nicknames(ServerCase):
     def test_reports_are_stored_whether_answered_or_not(self):
         self.server.records.add_player("ace", START_TICKS, 7, 30, 80)
         self.client.connect()
-        [(name, answer)] = read_answers(self.client.exchange(report_request("ace", START_TICKS, HighStage=31)))
+        report = report_request("ace", START_TICKS, HighStage=31)
+        [(name, answer)] = read_answers(self.client.exchange(report))
         self.assertEqual(("ResponseReflashRankData_v62", 0), (name, answer["ErrorCode"]))
         self.set(answer="never")
         self.assertIsNone(self.client.exchange(report_request("ace", START_TICKS, HighStage=32,
@@ -475,7 +479,7 @@ class ReliableChannel(ServerCase):
 
 class Impairments(ServerCase):
     def run_lossy_exchange(self):
-        self.server.command({"cmd": "reset"})
+        self.control.run({"cmd": "reset"})
         self.set(seed=7, drop=0.4, duplicate=0.4, reorder=0.4, rows=20)
         self.server.records.add_player("ace", START_TICKS, 7, 30, 80)
         self.client.connect_time += 1
@@ -512,6 +516,31 @@ class Impairments(ServerCase):
         self.assertEqual(13, len(inner[0]))
         self.assertEqual(datagram[at:], b"\xff\xff\x01\x00")
 
+    def test_reverse_sends_the_fragments_last_first(self):
+        self.set(requests={"ranklist": {"reverse": True}})
+        self.server.records.add_player("ace", START_TICKS, 7, 30, 80)
+        self.client.connect()
+        self.client.send(self.client.channeled(rank_list_request("ace", START_TICKS)))
+        datagrams = self.client.step()
+        parts = [struct.unpack_from("<H", d, 6)[0] for d in datagrams if d[0] == 0x81]
+        self.assertEqual(sorted(parts, reverse=True), parts)
+        self.assertEqual(2, datagrams[-1][0])  # the ack was the first to be queued
+
+    def test_payloads_and_datagrams_on_command(self):
+        self.client.connect()
+        reply = self.control.run({"cmd": "send_payload", "hex": "0102", "fragment": [9, 5, 3]})
+        self.assertTrue(reply["ok"], reply)
+        self.assertEqual([struct.pack("<BHBHHH", 0x81, 0, 2, 9, 5, 3) + b"\x01\x02"],
+                         self.client.receive(1))
+        self.assertTrue(self.control.run({"cmd": "send_raw", "hex": "0d"})["ok"])
+        self.assertEqual([b"\x0d"], self.client.receive(1))
+        self.assertTrue(self.control.run({"cmd": "send_raw", "hex": "0d", "from": "other"})["ok"])
+        self.assertNotEqual(self.server.port, self.server.other_sock.getsockname()[1])
+        self.assertEqual(2, len(self.server.log.query(where={"fate": "raw"})))
+        for bad in ({"cmd": "send_raw", "hex": "zz"}, {"cmd": "send_payload", "hex": "01",
+                                                        "fragment": [1, 2]}):
+            self.assertFalse(self.control.run(bad)["ok"], bad)
+
     def test_one_payload_with_an_unknown_id_between_answers(self):
         self.set(requests={"version": {"payload": ["answer", "unknown", "ranklist"]}})
         self.client.connect()
@@ -535,11 +564,12 @@ class Lifecycle(ServerCase):
         self.client.connect()
         self.client.send(b"\x03\x34\x12")
         [pong] = self.client.step()
-        self.assertEqual((11, 4, 0x1234, START_TICKS), (len(pong), pong[0], *struct.unpack_from("<Hq", pong, 1)))
+        self.assertEqual((11, 4, 0x1234, START_TICKS),
+                         (len(pong), pong[0], *struct.unpack_from("<Hq", pong, 1)))
 
     def test_server_disconnect_and_peer_not_found(self):
         self.client.connect()
-        self.server.command({"cmd": "disconnect"})
+        self.control.run({"cmd": "disconnect"})
         self.assertEqual([b"\x07" + struct.pack("<q", START_TICKS)], self.client.receive(1))
         self.client.send(b"\x0d")
         self.client.step()
@@ -547,7 +577,7 @@ class Lifecycle(ServerCase):
 
         self.client.connect_time += 1
         self.client.connect()
-        self.server.command({"cmd": "peer_not_found"})
+        self.control.run({"cmd": "peer_not_found"})
         self.assertEqual([b"\x0e"], self.client.receive(1))
         self.client.send(b"\x0e\x00" + struct.pack("<q", self.client.connect_time))
         self.assertEqual([b"\x0e\x01" + struct.pack("<q", self.client.connect_time)], self.client.step())
@@ -663,7 +693,8 @@ class SubprocessControl(unittest.TestCase):
                 self.assertEqual((1, 1), (step["received"], step["sent"]))
                 self.assertEqual(11, len(udp.recv(100)))
                 [entry] = command(cmd="log", where={"dir": "in", "kind": 5})["entries"]
-                self.assertEqual((39, 1, START_TICKS), (entry["size"], entry["conn_id"], entry["connect_time"]))
+                self.assertEqual((39, 1, START_TICKS),
+                                 (entry["size"], entry["conn_id"], entry["connect_time"]))
                 stats = command(cmd="stats")
                 self.assertEqual(1, stats["counters"]["connections"])
                 self.assertEqual(START_TICKS, stats["now_ticks"])
@@ -675,7 +706,7 @@ class SubprocessControl(unittest.TestCase):
                 if process.poll() is None:
                     process.kill()
                 process.stdout.close()
-            records = ranking_server.RankingRecords(db)
+            records = ranking_game.RankingRecords(db)
             self.assertEqual("ace", records.player("ace")["nickname"])
             records.db.close()
 
