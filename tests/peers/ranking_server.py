@@ -337,9 +337,6 @@ class RankingServer:
             self._on_payload(connection, whole)
 
     def _on_ack(self, connection, data):
-        if len(data) != wire.ACK_SIZE:
-            self._event("ignored", connection, reason="ack of %d bytes" % len(data))
-            return
         window_start, channel, acked = wire.parse_ack(data)
         if channel == wire.RELIABLE_ORDERED:
             connection.on_ack(window_start, set(acked))

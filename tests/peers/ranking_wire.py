@@ -150,6 +150,8 @@ def ack(number, window_start, acked_sequences):
 
 def parse_ack(datagram):
     """(window start, channel, the sequences of the window whose bits are set)."""
+    if len(datagram) != ACK_SIZE:
+        raise MalformedError("an ack is %d bytes, not %d" % (ACK_SIZE, len(datagram)))
     window_start, channel = struct.unpack_from("<HB", datagram, 1)
     acked = []
     for offset in range(WINDOW):

@@ -3,6 +3,7 @@ byte layouts (golden bytes), not from the server's codec."""
 
 import json
 import os
+import random
 import select
 import socket
 import struct
@@ -661,6 +662,29 @@ def whole_payload(received):
     if any(sequence not in received for sequence in range(total)):
         return None
     return reassemble([received[sequence] for sequence in range(total)])
+
+
+class Robustness(ServerCase):
+    def test_mutated_datagrams_leave_the_server_answering(self):
+        rng = random.Random(5)
+        seeds = [connect_request(START_TICKS, 6000), self.client.channeled(version_request(), 0),
+                 self.client.channeled(rank_list_request("a", 0), 1),
+                 self.client.channeled(b"x" * 30, 2, (0, 0, 2)), self.client.ack(0, [0]),
+                 b"\x0c\x03\x00\x03\x00\x00", b"\x07" + bytes(8), b"\x0e\x00" + bytes(8),
+                 b"\x03\x00\x00", b"\x09abc"]
+        for batch in range(30):
+            for _ in range(100):
+                data = bytearray(rng.choice(seeds))
+                for _ in range(rng.randint(1, 4)):
+                    where = rng.randrange(len(data) + 1)
+                    data[where:where + rng.randint(0, 2)] = bytes(rng.randrange(256) for _ in
+                                                                   range(rng.randint(0, 3)))
+                self.client.send(bytes(data))
+            self.client.step(10)
+        self.client.connect_time += 1
+        self.client.connect()
+        [(name, _)] = read_answers(self.client.exchange(version_request()))
+        self.assertEqual("ResponseCheckServerVersion_v62", name)
 
 
 class SubprocessControl(unittest.TestCase):
