@@ -734,6 +734,36 @@ class SubprocessControl(unittest.TestCase):
             self.assertEqual("ace", records.player("ace")["nickname"])
             records.db.close()
 
+    def test_real_clock_answers_without_steps_and_bad_knobs_stop_the_start(self):
+        script = [sys.executable, "-B", ranking_server.__file__, "--port", "0"]
+        refused = subprocess.run(script + ["--knobs", '{"drop": 5}'], capture_output=True, text=True)
+        self.assertEqual(2, refused.returncode)
+        self.assertIn("drop is a chance", refused.stderr)
+        process = subprocess.Popen(script + ["--control-port", "0"], stdout=subprocess.PIPE, text=True)
+        try:
+            ready = json.loads(process.stdout.readline())
+            self.assertFalse(ready["manual_clock"])
+            udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            udp.connect(("127.0.0.1", ready["port"]))
+            udp.settimeout(5)
+            connect_time = ranking_server.wire.TICKS_AT_UNIX_EPOCH + 1
+            udp.send(connect_request(connect_time, ready["port"]))
+            self.assertEqual(6, udp.recv(100)[0])
+            udp.send(struct.pack("<BHB", 1, 0, 2) + version_request())
+            datagrams = [udp.recv(2000), udp.recv(2000)]
+            answer = next(d for d in datagrams if d[0] == 1)
+            self.assertEqual("ResponseCheckServerVersion_v62", read_answers(answer[4:])[0][0])
+            control = socket.create_connection(("127.0.0.1", ready["control_port"]))
+            control.sendall(b'{"cmd": "quit"}\n')
+            self.assertTrue(json.loads(control.makefile("r").readline())["ok"])
+            self.assertEqual(0, process.wait(10))
+            udp.close()
+            control.close()
+        finally:
+            if process.poll() is None:
+                process.kill()
+            process.stdout.close()
+
 
 if __name__ == "__main__":
     unittest.main()
