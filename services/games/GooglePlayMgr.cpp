@@ -115,8 +115,11 @@ void GooglePlayMgr::ShowLeaderboardUI() { ShowScreen(false); }
 
 void GooglePlayMgr::ShowScreen(bool achievements) {
     auto show = [achievements] {
-        GamesService& service = GamesService::Current();
-        achievements ? service.ShowAchievements() : service.ShowLeaderboards();
+        if (achievements) {
+            GamesService::Current().ShowAchievements();
+        } else {
+            GamesService::Current().ShowLeaderboards();
+        }
         RememberSignIn(true);
     };
     if (isAuthenticated()) {
@@ -132,8 +135,7 @@ void GooglePlayMgr::ShowScreen(bool achievements) {
     });
 }
 
-void GooglePlayMgr::OpenSaveFile(std::function<void(const games::SavedGame&)> next,
-                                 std::function<void(RequestStatus)> failed) {
+void GooglePlayMgr::OpenSaveFile(std::function<void(const games::SavedGame&)> next, std::function<void()> failed) {
     engine::Ref<GooglePlayMgr> self(this);
     GamesService::Current().Open(
         m_saveFileName, games::ConflictRule::LongestPlayTime,
@@ -144,7 +146,7 @@ void GooglePlayMgr::OpenSaveFile(std::function<void(const games::SavedGame&)> ne
             } else {
                 logging::Warning("GooglePlayMgr > the saved game \"{0}\" could not be opened: {1}", m_saveFileName,
                                  games::ToText(status));
-                failed(status);
+                failed();
             }
         });
 }
@@ -168,7 +170,7 @@ void GooglePlayMgr::SaveToCloud(std::string_view dataToSave) {
                     logging::Warning("GooglePlayMgr > the cloud save was not written: {0}", games::ToText(status));
             });
         },
-        [self](RequestStatus) { self->isProcessing = false; });
+        [self] { self->isProcessing = false; });
 }
 
 void GooglePlayMgr::LoadFromCloud() {
@@ -192,7 +194,7 @@ void GooglePlayMgr::LoadFromCloud() {
                 manager->FinishLoad(bytes.empty() ? CloudReadOutcome::Empty : CloudReadOutcome::Read);
             });
         },
-        [self](RequestStatus) { self->FinishLoad(CloudReadOutcome::OpenFailed); });
+        [self] { self->FinishLoad(CloudReadOutcome::OpenFailed); });
 }
 
 void GooglePlayMgr::FinishLoad(CloudReadOutcome outcome) {

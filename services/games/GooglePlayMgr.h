@@ -71,9 +71,8 @@ public:
     std::string loadedData;
 
 private:
-    // Opens the saved game, then runs `next` with it on success; `failed` with the status otherwise.
-    void OpenSaveFile(std::function<void(const games::SavedGame&)> next,
-                      std::function<void(games::RequestStatus)> failed);
+    // Opens the saved game, then runs `next` with it, or `failed` (after a log line).
+    void OpenSaveFile(std::function<void(const games::SavedGame&)> next, std::function<void()> failed);
     void FinishLoad(CloudReadOutcome outcome);
     // Signed in as far as the profile knows and as far as the service knows.
     bool MayReport() const;

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "platform/log/Log.h"
-#include "services/games/AchievementScoreStore.h"
 #include "tests/services/games/DesktopGamesFixture.h"
 
 namespace {

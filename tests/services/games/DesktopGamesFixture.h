@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "services/games/DesktopGamesService.h"
+#include "services/games/desktop/DesktopGamesService.h"
 #include "tests/services/games/GamesFixture.h"
 
 class DesktopGamesTest : public GamesTest {

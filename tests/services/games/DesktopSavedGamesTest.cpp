@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "services/games/SavedGameFile.h"
+#include "services/games/desktop/SavedGameFile.h"
 #include "tests/services/games/DesktopGamesFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "services/games/SavedGameFolder.h"
+#include "services/games/desktop/SavedGameFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "services/games/SavedGameFile.h"
+#include "services/games/desktop/SavedGameFile.h"
 
 namespace games {
 namespace {

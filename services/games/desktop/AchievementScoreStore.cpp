@@ -1,4 +1,4 @@
-#include "services/games/AchievementScoreStore.h"
+#include "services/games/desktop/AchievementScoreStore.h"
 
 #include <sqlite3.h>
 

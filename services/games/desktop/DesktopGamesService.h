@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "services/games/AchievementScoreStore.h"
 #include "services/games/GamesService.h"
-#include "services/games/SavedGameFolder.h"
+#include "services/games/desktop/AchievementScoreStore.h"
+#include "services/games/desktop/SavedGameFolder.h"
 
 namespace settings {
 class Settings;

@@ -1,4 +1,4 @@
-#include "services/games/DesktopGamesService.h"
+#include "services/games/desktop/DesktopGamesService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "services/games/PostAnswer.h"
-#include "services/games/SavedGameFile.h"
+#include "services/games/desktop/SavedGameFile.h"
 
 namespace games {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/games/SavedGameFile.h"
+#include "services/games/desktop/SavedGameFile.h"
 
 #include <array>
 #include <cstring>
