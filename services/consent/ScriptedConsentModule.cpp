@@ -5,7 +5,7 @@
 void ScriptedConsentModule::RequestConsentInfoUpdate(bool tagUnderAgeOfConsent, Completion completion) {
     ++updateRequests;
     lastUnderAgeTag = tagUnderAgeOfConsent;
-    Answer([this, completion = std::move(completion)] {
+    Answer(script.answersUpdate, [this, completion = std::move(completion)] {
         if (script.updateError) {
             if (completion) completion(script.updateError);
             return;
@@ -19,7 +19,7 @@ void ScriptedConsentModule::RequestConsentInfoUpdate(bool tagUnderAgeOfConsent, 
 void ScriptedConsentModule::LoadAndShowConsentFormIfRequired(Completion completion) {
     const bool required = script.regionRequiresConsent && outcome.status == ConsentStatus::Unknown;
     if (required) ++consentFormsShown;
-    Answer([this, required, completion = std::move(completion)] {
+    Answer(script.answersForms, [this, required, completion = std::move(completion)] {
         if (required && script.formError) {
             if (completion) completion(script.formError);
             return;
@@ -31,7 +31,7 @@ void ScriptedConsentModule::LoadAndShowConsentFormIfRequired(Completion completi
 
 void ScriptedConsentModule::ShowPrivacyOptionsForm(Completion completion) {
     ++privacyFormsShown;
-    Answer([this, completion = std::move(completion)] {
+    Answer(script.answersForms, [this, completion = std::move(completion)] {
         if (script.formError) {
             if (completion) completion(script.formError);
             return;
@@ -48,8 +48,8 @@ int ScriptedConsentModule::RunHeld() {
     return static_cast<int>(answers.size());
 }
 
-void ScriptedConsentModule::Answer(std::function<void()> answer) {
-    if (script.answers)
+void ScriptedConsentModule::Answer(bool now, std::function<void()> answer) {
+    if (now)
         answer();
     else
         held.push_back(std::move(answer));

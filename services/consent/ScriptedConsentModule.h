@@ -16,7 +16,9 @@ public:
         std::optional<std::string> updateError;            // the info update fails with this message
         std::optional<std::string> formError;              // the consent or privacy form fails with this
         ConsentStatus playerAnswer = ConsentStatus::Granted;  // what the player picks on a form shown
-        bool answers = true;                               // false: completions wait for RunHeld
+        // False: the answer waits for RunHeld (a module that hangs, or a player who has not chosen).
+        bool answersUpdate = true;
+        bool answersForms = true;
     };
     Script script;
 
@@ -28,7 +30,7 @@ public:
 
     // An answer the player gave in an earlier run.
     void KeepAnswer(ConsentStatus answer) { outcome = {answer, true}; }
-    // Runs the answers held while `script.answers` was false, in call order. Returns how many.
+    // Runs the answers held back by the script, in call order. Returns how many.
     int RunHeld();
 
     int updateRequests = 0;
@@ -37,7 +39,7 @@ public:
     std::optional<bool> lastUnderAgeTag;
 
 private:
-    void Answer(std::function<void()> answer);
+    void Answer(bool now, std::function<void()> answer);
     void TakePlayerAnswer();
 
     ConsentOutcome outcome;
