@@ -13,7 +13,9 @@ constexpr float kDefaultAnswerTimeoutSeconds = 10.0f;
 
 float AnswerTimeoutSeconds() {
     const float seconds = settings::Current().GetFloat("consent.answerTimeoutSeconds", kDefaultAnswerTimeoutSeconds);
-    return seconds > 0.0f ? seconds : kDefaultAnswerTimeoutSeconds;
+    if (seconds > 0.0f) return seconds;
+    logging::WriteOnce(logging::Level::Warning, "Admgr_UMP > consent.answerTimeoutSeconds must be above 0; 10 is used");
+    return kDefaultAnswerTimeoutSeconds;
 }
 }  // namespace
 
