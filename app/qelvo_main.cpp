@@ -44,6 +44,7 @@
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
+#include "services/analytics/DesktopAnalyticsServices.h"
 #include "ui/art/GameArt.h"
 #include "ui/GameScreenPanels.h"
 
@@ -216,6 +217,8 @@ int main(int argc, char** argv) {
 
     engine::Engine world;
     engine::Assets::SetRoots(assetRoots);
+    // Crash reports from here on; analytics and the report of a crash in the last run.
+    const DesktopAnalyticsServices analytics(options.dataDirectory);
     if (!StageCanBePlayed(options.stage)) return 2;
     if (options.seedGiven) engine::Random::Seed(options.seed);
 
