@@ -74,9 +74,9 @@ void AdMgr::OnFrame() {
         const int count = account->RewardAD_Count;
         if (count == 20 || count == 50 || count == 100) LogEvent("Ads_Reward_" + std::to_string(count));
     }
-    // Ads bought during the run take the banners off at once.
-    if (AdFree() && (banner_view || Squarebanner_view)) DropBanners();
     upkeep.OnFrame();
+    // Ads bought during the run take the banners off at once.
+    if ((banner_view || Squarebanner_view) && AdFree()) DropBanners();
 }
 
 void AdMgr::OnTeardown() {

@@ -83,7 +83,6 @@ void AdMgr::ShowAppOpenAd() {
     if (scene != "Game" && scene != "Title") return;
     appopening_banner_click = false;
     appopening_isShowing = true;
-    appopeningad->Show({});
     if (m_banner_ison) {
         if (banner_view) banner_view->Hide();
         appopening_banner_to_on = true;
@@ -92,4 +91,5 @@ void AdMgr::ShowAppOpenAd() {
         if (Squarebanner_view) Squarebanner_view->Hide();
         appopening_squarebanner_to_on = true;
     }
+    appopeningad->Show({});
 }

@@ -31,8 +31,9 @@ TEST(AppOpenAd, AReturnAfterAPlainTripShowsItAndHidesTheBannerUntilItCloses) {
     };
     for (const TripRow& row : rows) {
         AdsRig rig;
-        rig.world.LoadScene(row.scene, [] {});
         AdMgr& manager = rig.StartedWithAllAds();
+        rig.world.LoadScene(row.scene, [] {});
+        ASSERT_EQ(AdMgr::Instance(), &manager) << "kept across scene loads";
         manager.appopening_isProduction = row.production;
         if (!row.adHeld) rig.ads.SetFills(Kind::AppOpen, false);
         rig.ads.CompleteAllLoads();

@@ -122,4 +122,20 @@ TEST(RewardedAds, ASpentAdLeftInItsSlotIsDestroyedWhenTheSlotLoadsAgain) {
     EXPECT_EQ(manager.rewardedVideo_1, rig.ads.LastAd(Kind::Rewarded));
 }
 
+TEST(RewardedAds, ANetworkThatAnswersOnTheMainLoopIsHeardInTheFollowingFrames) {
+    AdsRig rig;
+    rig.ads.SetAnswerOnMainLoop(true);
+    AdMgr& manager = rig.Made();
+    rig.world.RunFrames(3);
+    ASSERT_TRUE(manager.AdLoadEnd);
+    ASSERT_TRUE(manager.CheckRewardAD());
+    Answers answers;
+    manager.ShowRewardAd(answers.Callback(), 7);
+    EXPECT_TRUE(answers.got.empty());
+    rig.world.RunFrames(2);
+    EXPECT_EQ(answers.got, std::vector<Result>{Result::Close});
+    EXPECT_TRUE(rig.Profile().m_videoview_game_startball);
+    EXPECT_EQ(rig.Profile().RewardAD_Count, 1);
+}
+
 }  // namespace
