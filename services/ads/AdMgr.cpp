@@ -90,7 +90,9 @@ void AdMgr::OnAppPause(bool paused) {
 
 AdsSdk* AdMgr::Sdk() {
     AdsSdk* sdk = AdsSdk::Installed();
-    if (sdk == nullptr) logging::WriteOnce(logging::Level::Info, "AdMgr: no ad network is installed; no ad is ever ready");
+    if (sdk == nullptr) {
+        logging::WriteOnce(logging::Level::Info, "AdMgr: no ad network is installed; no ad is ever ready");
+    }
     return sdk;
 }
 
@@ -155,7 +157,8 @@ void AdMgr::Destroy_Squarebanner(bool _isappopen) {
 
 void AdMgr::RequestBannerAd() {
     const int safeWidth = engine::Engine::Current().ScreenWidth();
-    MakeBanner(&AdMgr::banner_view, bannerAdUnitID, AdsSdk::BannerSize::AdaptiveAt(safeWidth), &AdMgr::m_banner_ison);
+    MakeBanner(&AdMgr::banner_view, bannerAdUnitID, AdsSdk::BannerSize::AdaptiveAt(safeWidth),
+               &AdMgr::m_banner_ison);
 }
 
 void AdMgr::RequestSquareBannerAd() {

@@ -73,7 +73,8 @@ void AdMgr::OnAppStateChanged(AppState state) {
 
 void AdMgr::ShowAppOpenAd() {
     if (AdFree() || AdsOff()) return;
-    if (!appopeningad || !appopeningad->CanShow() || isShowingAd || appopening_banner_click || appopening_share_click) {
+    if (!appopeningad || !appopeningad->CanShow() || isShowingAd || appopening_banner_click ||
+        appopening_share_click) {
         appopening_banner_click = false;
         appopening_share_click = false;
         return;

@@ -45,7 +45,9 @@ void ClearFullScreenFlags() {
 }  // namespace
 
 AdMgr::RewardSlot AdMgr::Slot(int slot) {
-    if (slot == 2) return {rewardedVideo_2, rewardedVideoLoadedAtUtc_2, m_is_reward_loading_2, callback_rewardvideo_2};
+    if (slot == 2) {
+        return {rewardedVideo_2, rewardedVideoLoadedAtUtc_2, m_is_reward_loading_2, callback_rewardvideo_2};
+    }
     return {rewardedVideo_1, rewardedVideoLoadedAtUtc_1, m_is_reward_loading_1, callback_rewardvideo_1};
 }
 
@@ -61,7 +63,8 @@ void AdMgr::RequestInterstitial_Ad() {
                            self.appopening_banner_click = false;
                            AnswerOnce(self.callback_intergame, Result::Close);
                        });
-                       ad->events.clicked = Bound(&manager, [](AdMgr& self) { self.appopening_banner_click = true; });
+                       ad->events.clicked =
+                           Bound(&manager, [](AdMgr& self) { self.appopening_banner_click = true; });
                        DestroyAd(manager.interstital_ad);
                        manager.interstital_ad = std::move(ad);
                        manager.interstitialLoadedAtUtc = DateTime::UtcNow();
@@ -98,13 +101,16 @@ void AdMgr::Init_Interstitial_Ad() {
 
 void AdMgr::LoadRewardRV(int slot) {
     if (Slot(slot).loading) return;
-    LoadFullScreen(Kind::Rewarded, rewardRvAdUnitID, slot == 2 ? &AdMgr::m_is_reward_loading_2 : &AdMgr::m_is_reward_loading_1,
+    LoadFullScreen(Kind::Rewarded, rewardRvAdUnitID,
+                   slot == 2 ? &AdMgr::m_is_reward_loading_2 : &AdMgr::m_is_reward_loading_1,
                    [slot](AdMgr& manager, std::shared_ptr<AdsSdk::FullScreenAd> ad) {
                        if (!ad) {
-                           manager.LogEvent(manager.m_reward_firstload ? "ad_rewardload_fail" : "ad_rewardload_fail_first");
+                           manager.LogEvent(manager.m_reward_firstload ? "ad_rewardload_fail"
+                                                                       : "ad_rewardload_fail_first");
                            return;
                        }
-                       ad->events.closed = Bound(&manager, [slot](AdMgr& self) { self.OnRewardClosed(slot); });
+                       ad->events.closed =
+                           Bound(&manager, [slot](AdMgr& self) { self.OnRewardClosed(slot); });
                        RewardSlot held = manager.Slot(slot);
                        DestroyAd(held.ad);
                        held.ad = std::move(ad);
@@ -161,7 +167,8 @@ void AdMgr::OnRewardClosed(int slot) {
 
 void AdMgr::ReLoadRewardAD() {
     if (AdsOff() || m_is_reward_loading_1 || m_is_reward_loading_2) return;
-    if (IsFresh(rewardedVideo_1, rewardedVideoLoadedAtUtc_1) || IsFresh(rewardedVideo_2, rewardedVideoLoadedAtUtc_2)) {
+    if (IsFresh(rewardedVideo_1, rewardedVideoLoadedAtUtc_1) ||
+        IsFresh(rewardedVideo_2, rewardedVideoLoadedAtUtc_2)) {
         return;
     }
     for (int slot : {1, 2}) {
@@ -176,15 +183,16 @@ void AdMgr::ReLoadRewardAD() {
 
 void AdMgr::RequestAndLoadInterstitialAd() {
     if (m_is_rewardedInterstitial_loading) return;
-    LoadFullScreen(Kind::RewardedInterstitial, reward_interstitialAdUnitID, &AdMgr::m_is_rewardedInterstitial_loading,
-                   [](AdMgr& manager, std::shared_ptr<AdsSdk::FullScreenAd> ad) {
-                       if (!ad) return;
-                       ad->events.closed = Bound(&manager, [](AdMgr& self) { self.OnRewardedInterstitialClosed(); });
-                       // The one shown before stays held until this one replaces it.
-                       DestroyAd(manager.rewardedInterstitialAd);
-                       manager.rewardedInterstitialAd = std::move(ad);
-                       manager.rewardinterstitialLoadedAtUtc = DateTime::UtcNow();
-                   });
+    LoadFullScreen(
+        Kind::RewardedInterstitial, reward_interstitialAdUnitID, &AdMgr::m_is_rewardedInterstitial_loading,
+        [](AdMgr& manager, std::shared_ptr<AdsSdk::FullScreenAd> ad) {
+            if (!ad) return;
+            ad->events.closed = Bound(&manager, [](AdMgr& self) { self.OnRewardedInterstitialClosed(); });
+            // The one shown before stays held until this one replaces it.
+            DestroyAd(manager.rewardedInterstitialAd);
+            manager.rewardedInterstitialAd = std::move(ad);
+            manager.rewardinterstitialLoadedAtUtc = DateTime::UtcNow();
+        });
 }
 
 bool AdMgr::Check_rewardedInterstitialAd() const {

@@ -88,7 +88,8 @@ private:
 };
 
 // Raises one event of an ad unless it was destroyed by then; the ad lives while the event waits.
-std::function<void()> AdEvent(std::shared_ptr<FakeAdsSdk::Ad> ad, std::function<void()> AdsSdk::AdEvents::*which) {
+std::function<void()> AdEvent(std::shared_ptr<FakeAdsSdk::Ad> ad,
+                              std::function<void()> AdsSdk::AdEvents::*which) {
     return [ad = std::move(ad), which] {
         if (!ad->destroyed) AdsSdk::Raise(ad->events.*which);
     };
@@ -157,7 +158,9 @@ bool FakeAdsSdk::CompleteInitialize() {
     return true;
 }
 
-int FakeAdsSdk::PendingLoads(Kind kind) const { return static_cast<int>(state->pendingLoads[Index(kind)].size()); }
+int FakeAdsSdk::PendingLoads(Kind kind) const {
+    return static_cast<int>(state->pendingLoads[Index(kind)].size());
+}
 
 bool FakeAdsSdk::CompleteLoad(Kind kind) { return AnswerOldestLoad(state, kind); }
 
@@ -193,5 +196,9 @@ int FakeAdsSdk::InitializeCalls() const { return state->initializeCalls; }
 int FakeAdsSdk::Loads(Kind kind) const { return state->loads[Index(kind)]; }
 int FakeAdsSdk::Shows(Kind kind) const { return state->shows[Index(kind)]; }
 int FakeAdsSdk::Destroys(Kind kind) const { return state->destroys[Index(kind)]; }
-std::shared_ptr<FakeAdsSdk::Ad> FakeAdsSdk::LastAd(Kind kind) const { return state->lastAds[Index(kind)].lock(); }
-const std::vector<std::shared_ptr<FakeAdsSdk::BannerRecord>>& FakeAdsSdk::Banners() const { return state->banners; }
+std::shared_ptr<FakeAdsSdk::Ad> FakeAdsSdk::LastAd(Kind kind) const {
+    return state->lastAds[Index(kind)].lock();
+}
+const std::vector<std::shared_ptr<FakeAdsSdk::BannerRecord>>& FakeAdsSdk::Banners() const {
+    return state->banners;
+}

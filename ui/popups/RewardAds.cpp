@@ -2,9 +2,13 @@
 
 bool AdMgrRewardAds::CheckRewardAD() const { return AdMgr::Instance()->CheckRewardAD(); }
 
-void AdMgrRewardAds::ShowRewardAd(Answer answer, int spot) { AdMgr::Instance()->ShowRewardAd(std::move(answer), spot); }
+void AdMgrRewardAds::ShowRewardAd(Answer answer, int spot) {
+    AdMgr::Instance()->ShowRewardAd(std::move(answer), spot);
+}
 
-bool AdMgrRewardAds::Check_rewardedInterstitialAd() const { return AdMgr::Instance()->Check_rewardedInterstitialAd(); }
+bool AdMgrRewardAds::Check_rewardedInterstitialAd() const {
+    return AdMgr::Instance()->Check_rewardedInterstitialAd();
+}
 
 void AdMgrRewardAds::ShowRewardedInterstitialAd(Answer answer) {
     AdMgr::Instance()->ShowRewardedInterstitialAd(std::move(answer));
