@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"
 #include "services/ads/AdMgr.h"
+#include "services/ads/FakeAdsSdk.h"
 #include "tests/scene/GameSceneFixture.h"
 #include "ui/GameClearPanel.h"
 #include "ui/GamePausePanel.h"
@@ -220,7 +221,11 @@ TEST_F(GameFrameTest, TheItemBarOffersTheRewardedPlusBallsOnlyWhenAVideoIsReady)
     for (const Row& row : rows) {
         Game* game = Begin();
         ASSERT_NE(game, nullptr);
-        AdMgr::Instance()->rewardedVideoReady = row.videoReady;
+        FakeAdsSdk ads;
+        if (row.videoReady) {
+            AdMgr::Instance()->ReLoadRewardAD();
+            ads.CompleteLoad(FakeAdsSdk::Kind::Rewarded);
+        }
         // As if the video had been ready at the game start, which decides it once per stage.
         game->m_thisstage_adload = row.videoReady;
         Account::Instance()->select_stagenum = 90;

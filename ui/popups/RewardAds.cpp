@@ -1,17 +1,17 @@
 #include "ui/popups/RewardAds.h"
 
-#include "platform/log/Log.h"
-
 bool AdMgrRewardAds::CheckRewardAD() const { return AdMgr::Instance()->CheckRewardAD(); }
 
 void AdMgrRewardAds::ShowRewardAd(Answer answer, int spot) {
-    logging::WriteOnce(logging::Level::Info, "RewardAds.ShowRewardAd: no ad network is built in; the video fails to load");
-    (void)spot;
-    if (answer) answer(AdMgr::ADRewardType::LoadFail);
+    AdMgr::Instance()->ShowRewardAd(std::move(answer), spot);
+}
+
+bool AdMgrRewardAds::Check_rewardedInterstitialAd() const {
+    return AdMgr::Instance()->Check_rewardedInterstitialAd();
 }
 
 void AdMgrRewardAds::ShowRewardedInterstitialAd(Answer answer) {
-    logging::WriteOnce(logging::Level::Info,
-                       "RewardAds.ShowRewardedInterstitialAd: no ad network is built in; the ad fails to load");
-    if (answer) answer(AdMgr::ADRewardType::LoadFail);
+    AdMgr::Instance()->ShowRewardedInterstitialAd(std::move(answer));
 }
+
+bool AdMgrRewardAds::IsShowingAd() const { return AdMgr::Instance()->isShowingAd; }

@@ -4,10 +4,10 @@
 // answers come back through the callbacks, and a paid ad raises its flag in the profile
 // (m_videoview_rewardobj, m_videoview_result_Rewardedinterstitial).
 //
-// AdMgrRewardAds answers from the game's ad stand-in, which has no ad network: a video is offered
-// only when the stand-in says one is ready, and showing it reports that it failed to load.
+// AdMgrRewardAds asks the game's ad manager.
 
 #include <functional>
+#include <utility>
 
 #include "services/ads/AdMgr.h"
 
@@ -28,7 +28,7 @@ class AdMgrRewardAds final : public RewardAds {
 public:
     bool CheckRewardAD() const override;
     void ShowRewardAd(Answer answer, int spot) override;
-    bool Check_rewardedInterstitialAd() const override { return false; }
+    bool Check_rewardedInterstitialAd() const override;
     void ShowRewardedInterstitialAd(Answer answer) override;
-    bool IsShowingAd() const override { return false; }
+    bool IsShowingAd() const override;
 };
