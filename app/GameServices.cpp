@@ -1,14 +1,31 @@
 #include "app/GameServices.h"
 
+#include "app/StartUpCloudRead.h"
 #include "core/profile/Account.h"
 #include "core/tables/Cryptography.h"
 #include "core/tables/CsvReader.h"
 #include "platform/engine/Assets.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Localization.h"
+#include "services/ads/AdMgr.h"
 #include "services/analytics/FirebaseMgr.h"
+#include "services/consent/Admgr_UMP.h"
+#include "services/games/GooglePlayMgr.h"
 
-void GameServices::Start() {
+GameServices::GameServices(const std::filesystem::path& dataDirectory, const settings::Settings& configuration)
+    : analytics(dataDirectory), gamesService(dataDirectory, configuration) {
+    games::GamesService::Install(&gamesService);
+}
+
+GameServices::~GameServices() {
+    if (CloudSave::Installed() == static_cast<CloudSave*>(GooglePlayMgr::Exists() ? GooglePlayMgr::Instance() : nullptr)) {
+        CloudSave::Install(nullptr);
+    }
+    games::GamesService::Install(nullptr);
+    if (Account::Exists()) Account::Instance()->links = AccountLinks{};
+}
+
+void GameServices::LinkProfile() {
     const TextResourceLoader packedText = [](const std::string& path) { return engine::Assets::ReadText(path); };
     missions.SetCsvReader(CsvReader(packedText, Cryptography(settings::Current().GetString("dataTables.textKey"))));
     missions.LoadDataBase();
@@ -22,7 +39,16 @@ void GameServices::Start() {
     links.dayStateDates = [this] { return DayStateDates{calendar.GetNextBonusDate(), calendar.GetLastAttendanceDate()}; };
 }
 
-void GameServices::Stop() {
-    if (!Account::Exists()) return;
-    Account::Instance()->links = AccountLinks{};
+void GameServices::StartUp() {
+    Admgr_UMP::Instance();
+    AdMgr* ads = AdMgr::Instance();
+    ads->upkeep.globalVariables = &calendar;
+    ads->StartAdsLoad();
+    ads->LoadData_purchase();
+    if (Account::Instance()->UserID().empty()) ads->start_CsNameCreate();
+    // The kept stage is taken by the game run itself (GameRun::TakeKeptStage) until the lobby offers it.
+
+    GooglePlayMgr::Instance()->activePlayGame();
+    StartUpCloudRead::Start();
+    Account::Instance()->m_playtime_checkstart = true;
 }

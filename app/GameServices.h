@@ -1,21 +1,39 @@
 #pragma once
-// GameServices: what the game's executable wires once at start-up around the profile: the mission
-// table, the calendar state, and the profile's links to analytics, the UI language and its texts.
+// GameServices: the services a desktop run of the game is wired to, made once at start-up: crash
+// reports and analytics, the games service with the cloud saved game, the consent step and the ad
+// manager with its upkeep, the mission table and the calendar, and the profile's links to them.
+// Until the start scenes exist, the start-up they would run lives here too (StartUpServices).
+
+#include <filesystem>
+#include <memory>
 
 #include "core/tables/DBMgr.h"
 #include "core/time/GlobalVariables.h"
+#include "services/analytics/DesktopAnalyticsServices.h"
+#include "services/games/desktop/DesktopGamesService.h"
+
+namespace settings {
+class Settings;
+}
 
 class GameServices {
 public:
-    // Loads the mission table and the calendar state and links the profile to them. Call after the
-    // settings, the preference store and the asset roots are set up, before the first scene.
-    void Start();
-    // Unlinks the profile (the objects it points at end with this one).
-    void Stop();
+    // After the engine, the settings and the preference store exist; arms the crash reports.
+    GameServices(const std::filesystem::path& dataDirectory, const settings::Settings& configuration);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
 
-    GlobalVariables& Calendar() { return calendar; }
+    // Loads the mission table and the calendar state and links the profile to them and to
+    // analytics. Before the profile is loaded.
+    void LinkProfile();
+    // Once the profile is loaded, before the first scene: the consent step, the ads, the silent
+    // sign-in and the cloud read, and the start-up checks, as the start scene runs them.
+    void StartUp();
 
 private:
+    DesktopAnalyticsServices analytics;
+    games::DesktopGamesService gamesService;
     DBMgr missions;
     GlobalVariables calendar;
 };

@@ -44,7 +44,6 @@
 #include "play/Game.h"
 #include "play/GameRun.h"
 #include "play/GameScene.h"
-#include "services/analytics/DesktopAnalyticsServices.h"
 #include "ui/art/GameArt.h"
 #include "ui/GameScreenPanels.h"
 
@@ -217,8 +216,9 @@ int main(int argc, char** argv) {
 
     engine::Engine world;
     engine::Assets::SetRoots(assetRoots);
-    // Crash reports from here on; analytics and the report of a crash in the last run.
-    const DesktopAnalyticsServices analytics(options.dataDirectory);
+    // Crash reports from here on; analytics and the report of a crash in the last run; the games
+    // service.
+    GameServices services(options.dataDirectory, configuration);
     if (!StageCanBePlayed(options.stage)) return 2;
     if (options.seedGiven) engine::Random::Seed(options.seed);
 
@@ -275,9 +275,9 @@ int main(int argc, char** argv) {
 
     // What the start scene leaves for the game: the loaded profile, templates, pools, kept managers,
     // thresholds; then the kept stage, once the stage is chosen.
-    GameServices services;
-    services.Start();
+    services.LinkProfile();
     GameRun::Prepare();
+    services.StartUp();
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
     GameScene::Register();
@@ -317,7 +317,6 @@ int main(int argc, char** argv) {
         }
     }
     Game::screens = nullptr;
-    services.Stop();
     audio::SetCurrent(nullptr);
     device::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);

@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "services/ads/AdMgr_Internal.h"
 #include "services/analytics/FirebaseMgr.h"
+#include "services/consent/Admgr_UMP.h"
 
 using admgr_detail::Bound;
 using admgr_detail::DestroyAd;
@@ -21,6 +22,14 @@ void AdMgr::OnCreate() {
     reward_interstitialAdUnitID = current.GetString("ads.unitIds.rewardedInterstitial");
     appopeningAdUnitID = current.GetString("ads.unitIds.appOpen");
     appopening_isProduction = current.GetBool("ads.appOpenProduction");
+    // The game's consent manager; tests may put their own step in its place before the next frame.
+    consent.exists = [] { return Admgr_UMP::Exists(); };
+    consent.start = [] { Admgr_UMP::Instance()->StartProcess(); };
+    consent.done = [] { return Admgr_UMP::Exists() && Admgr_UMP::Instance()->m_init; };
+    consent.markDone = [] { Admgr_UMP::Instance()->m_init = true; };
+    Admgr_UMP::raiseAdEventsOnMainLoop = [] {
+        if (AdsSdk* sdk = AdsSdk::Installed()) sdk->SetRaiseEventsOnMainLoop(true);
+    };
     StartRoutine(StartProcess());
 }
 

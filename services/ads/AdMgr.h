@@ -29,8 +29,8 @@ public:
     static constexpr std::int64_t FullscreenAdMaxAge = 50LL * 60 * DateTime::TicksPerSecond;
     static constexpr int kSpotCount = 10;
 
-    // The consent step as the ad manager waits for it; the app wires it to the consent manager.
-    // Empty functions: the consent manager exists, the step is done.
+    // The consent step as the ad manager waits for it: the game's consent manager (Admgr_UMP),
+    // or a test's own step. Empty functions: the consent manager exists, the step is done.
     struct ConsentStep {
         std::function<bool()> exists;    // the consent manager has been made
         std::function<void()> start;     // starts the step

@@ -37,6 +37,7 @@ public:
     AdMgr& Made() {
         AdMgr& manager = *AdMgr::Instance();
         manager.logEvent = [this](std::string_view name) { events.emplace_back(name); };
+        manager.consent.exists = [] { return true; };
         manager.consent.start = [this] { ++consentStarts; };
         manager.consent.done = [this] { return consentDone; };
         manager.consent.markDone = [this] { consentDone = true; };
