@@ -124,12 +124,14 @@ void Client::HandleEvent(ranking::TransportEvent& event) {
 
 void Client::RegisterHandlers() {
     processor.Subscribe<ResponseCheckServerVersion_v62>([this](const ResponseCheckServerVersion_v62& answer) {
+        ++answersDelivered;
         *versionCheck = answer;
         Account* account = Account::Instance();
         account->m_Receive_SendServer_CheckServerVersion = true;
         account->m_Receive_SendServer_CheckServerVersion_Data = versionCheck;
     });
     processor.Subscribe<ResponseInputData_v62>([this](const ResponseInputData_v62& answer) {
+        ++answersDelivered;
         *createNickname = answer;
         Account* account = Account::Instance();
         account->m_Receive_SendServer_CreateNickname = true;
@@ -137,10 +139,14 @@ void Client::RegisterHandlers() {
     });
     processor.Subscribe<ResponseRankListData_v62>([this](const ResponseRankListData_v62& answer) { OnRankList(answer); });
     // A progress report needs nothing further: the exchange ends here.
-    processor.Subscribe<ResponseReflashRankData_v62>([this](const ResponseReflashRankData_v62&) { Destroy(); });
+    processor.Subscribe<ResponseReflashRankData_v62>([this](const ResponseReflashRankData_v62&) {
+        ++answersDelivered;
+        Destroy();
+    });
 }
 
 void Client::OnRankList(const ResponseRankListData_v62& answer) {
+    ++answersDelivered;
     *rankList = answer;
     if (!rankListRows) rankListRows = std::make_shared<RankListAnswer>();
     rankListRows->RankDataInfo = ToRows(answer.RankDataInfo);

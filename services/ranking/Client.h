@@ -50,6 +50,8 @@ public:
     // The newest answer of each kind; the mailbox fields of Account point at these same objects.
     const std::shared_ptr<ResponseRankListData_v62>& RankListAnswerMessage() const { return rankList; }
     const ranking::RankingTransport* Transport() const { return transport.get(); }
+    // Answers handed to the mailbox so far this run (each arriving once counts once).
+    int AnswersDelivered() const { return answersDelivered; }
 
 private:
     void RegisterHandlers();
@@ -60,6 +62,7 @@ private:
     ranking::MessageProcessor processor;
     std::unique_ptr<ranking::RankingTransport> transport;
     bool hasPeer = false;
+    int answersDelivered = 0;
     std::string host;
     std::uint16_t port = 6000;
     std::string key;

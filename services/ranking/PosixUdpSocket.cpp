@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,6 +62,20 @@ DatagramSocket::Received PosixUdpSocket::Receive(std::span<std::uint8_t> buffer)
         return {Status::Error, 0};
     }
     return {Status::Nothing, 0};
+}
+
+std::uint16_t PosixUdpSocket::LocalPort() const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (descriptor < 0 || getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
+bool PosixUdpSocket::WaitReadable(int timeoutMs) const {
+    if (descriptor < 0) return false;
+    pollfd wait{descriptor, POLLIN, 0};
+    return poll(&wait, 1, timeoutMs) > 0;
 }
 
 void PosixUdpSocket::Close() {

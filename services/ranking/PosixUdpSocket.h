@@ -17,6 +17,10 @@ public:
     bool Send(ByteView datagram) override;
     Received Receive(std::span<std::uint8_t> buffer) override;
     void Close() override;
+    // The local port the system chose (0 while closed).
+    std::uint16_t LocalPort() const;
+    // Waits at most `timeoutMs` for a datagram to read. Whether one is there.
+    bool WaitReadable(int timeoutMs) const;
 
 private:
     int descriptor = -1;
