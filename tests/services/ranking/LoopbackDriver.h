@@ -69,12 +69,18 @@ public:
         return [this] { return nowMs; };
     }
 
-    // Forgets the server's connections, log and knobs, and this side's counts.
-    void Reset() {
-        server.Command({{"cmd", "reset"}, {"records", true}});
+    // Forgets the server's connections, log, knobs and (with `records`) players, and this side's
+    // counts. Only between exchanges: the client's socket must be closed.
+    void Reset(bool records = true) {
+        server.Command({{"cmd", "reset"}, {"records", records}});
+        totalSentByGame += traffic.sentByGame;
+        totalReceivedByGame += traffic.receivedByGame;
         traffic = {};
         nextLogEntry = 0;
     }
+    // Datagrams the game sent and read, over every reset.
+    int TotalSentByGame() const { return totalSentByGame + traffic.sentByGame; }
+    int TotalReceivedByGame() const { return totalReceivedByGame + traffic.receivedByGame; }
 
     // The server handles what the client has sent so far, then sends.
     void ServerStep(std::int64_t ms = kFrameMs) {
@@ -106,6 +112,41 @@ public:
         return true;
     }
 
+    // Connect-or-send, as every ranking flow starts. Whether the connection is up.
+    bool Connect(std::int64_t limitMs) {
+        Client* client = Client::Instance();
+        Account* account = Account::Instance();
+        if (client->CheckConnect()) return true;
+        if (client->CheckFirstConnect()) {
+            client->ReConnect();
+        } else {
+            client->Client_Start();
+        }
+        account->m_Receive_ConnectServer = false;
+        return RunUntil([account] { return account->m_Receive_ConnectServer; }, limitMs);
+    }
+
+    struct Outcome {
+        bool answered = false;
+        int delivered = 0;  // answers handed to the mailbox during the exchange
+    };
+
+    // One whole exchange: connect, send, wait for the answer, close (unless `keepOpen`).
+    template <typename Request>
+    Outcome Exchange(const Request& request, std::int64_t limitMs, bool keepOpen = false) {
+        Client* client = Client::Instance();
+        const int before = client->AnswersDelivered();
+        Outcome outcome;
+        if (Connect(limitMs)) {
+            client->SendReliableOrdered(request);
+            outcome.answered = RunUntil([&] { return client->AnswersDelivered() > before; }, limitMs);
+        }
+        if (!keepOpen) client->Destroy();
+        ServerStep();
+        outcome.delivered = client->AnswersDelivered() - before;
+        return outcome;
+    }
+
     std::int64_t NowMs() const { return nowMs; }
     const LoopbackTraffic& Traffic() const { return traffic; }
 
@@ -113,6 +154,8 @@ private:
     TestServerProcess& server;
     LoopbackTraffic traffic;
     int nextLogEntry = 0;
+    int totalSentByGame = 0;
+    int totalReceivedByGame = 0;
     std::int64_t nowMs = 0;
 };
 

@@ -35,33 +35,14 @@ protected:
     json Log(const json& where) { return server->Command({{"cmd", "log"}, {"where", where}}).at("entries"); }
     std::size_t Count(const json& where) { return Log(where).size(); }
 
-    // Connect-or-send, as every ranking flow starts. Whether the connection is up.
-    bool Connect() {
-        if (client()->CheckFirstConnect() && client()->CheckConnect()) return true;
-        if (client()->CheckFirstConnect()) {
-            client()->ReConnect();
-        } else {
-            client()->Client_Start();
-        }
-        account()->m_Receive_ConnectServer = false;
-        return driver.RunUntil([this] { return account()->m_Receive_ConnectServer; }, kAnswerLimitMs);
-    }
+    bool Connect() { return driver.Connect(kAnswerLimitMs); }
 
     // One whole exchange: connect, send, wait for the answer, close. Whether the answer came.
     template <typename Request>
     bool Exchange(const Request& request, bool keepOpen = false) {
-        if (!Connect()) {
-            client()->Destroy();
-            return false;
-        }
-        const int before = client()->AnswersDelivered();
-        client()->SendReliableOrdered(request);
-        const bool answered =
-            driver.RunUntil([&] { return client()->AnswersDelivered() > before; }, kAnswerLimitMs);
-        EXPECT_LE(client()->AnswersDelivered(), before + 1) << "one answer, delivered once";
-        if (!keepOpen) client()->Destroy();
-        driver.ServerStep();
-        return answered;
+        const auto outcome = driver.Exchange(request, kAnswerLimitMs, keepOpen);
+        EXPECT_LE(outcome.delivered, 1) << "one answer, delivered once";
+        return outcome.answered;
     }
 
     BuildFacts Build() const { return {"1.0.0", "Android", '.'}; }
