@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "platform/log/Log.h"
 #include "services/ranking/RequestFields.h"
 #include "tests/services/ranking/ClientFixture.h"
 #include "tests/services/ranking/LoopbackDriver.h"
@@ -62,6 +63,7 @@ protected:
 };
 
 TEST_F(RankingLoopbackTest, EachExchangeIsOneConnectionClosedByOneDisconnect) {
+    logging::Capture lines;
     for (int exchange = 0; exchange < 3; ++exchange) {
         ASSERT_TRUE(Exchange(MakeVersionCheck(Build())));
         EXPECT_EQ(account()->m_Receive_SendServer_CheckServerVersion_Data->ErrorCode, ErrorCode::Success);
@@ -81,6 +83,7 @@ TEST_F(RankingLoopbackTest, EachExchangeIsOneConnectionClosedByOneDisconnect) {
     const json numbers = Log({{"type", "datagram"}, {"dir", "in"}, {"kind", 5}});
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(numbers.front().at("size"), 39);
+    EXPECT_FALSE(lines.Contains("qelvo")) << "the connection key is never logged";
 }
 
 TEST_F(RankingLoopbackTest, AnAnswerSentAfterTheClientLeftIsNeverDelivered) {
