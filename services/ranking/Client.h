@@ -1,0 +1,74 @@
+#pragma once
+// Client: the game's one connection to the ranking server. Each exchange opens a connection, sends
+// one request and turns the answers into the ranking mailbox of Account, which the ranking routines
+// poll. It never waits and never retries by itself: the main loop drives it through GetDataConnect,
+// and the transport does all its work inside that call.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "core/profile/Account.h"
+#include "services/ranking/MessageProcessor.h"
+#include "services/ranking/RankingTransport.h"
+
+struct RankListAnswer;
+
+class Client : public Singleton<Client> {
+public:
+    // How the transport is made: the desktop's UDP socket and clocks, unless a test says otherwise.
+    struct TransportSetup {
+        ranking::DatagramSocketFactory sockets;
+        ranking::RankingTransport::MonotonicClock clock;
+        std::optional<ranking::TransportTimers> timers;  // none: from the settings
+    };
+    static void UseTransportSetup(std::optional<TransportSetup> setup);
+
+    void OnCreate() override;
+
+    // First use: the answer handlers, the transport, and a connection to the server.
+    void Client_Start();
+    bool CheckFirstConnect() const { return transport != nullptr; }
+    bool CheckConnect() const;
+    // Connects again unless connected.
+    void ReConnect();
+    // Sends `message` to the connected server. Whether there was a server to send to.
+    template <typename Message>
+    bool SendReliableOrdered(const Message& message) {
+        if (!IsPeer()) return false;
+        transport->Send(ranking::EncodeMessage(message));
+        Account::Instance()->Rank_SandIsEnd = true;
+        return true;
+    }
+    // Runs the transport once and hands on what it received, while an exchange runs.
+    void GetDataConnect();
+    // Ends the exchange: one disconnect to the server, the socket closed, nothing delivered after.
+    void Destroy();
+    bool IsPeer() const { return hasPeer; }
+
+    // The newest answer of each kind; the mailbox fields of Account point at these same objects.
+    const std::shared_ptr<ResponseRankListData_v62>& RankListAnswerMessage() const { return rankList; }
+    const ranking::RankingTransport* Transport() const { return transport.get(); }
+    // Answers handed to the mailbox so far this run (each arriving once counts once).
+    int AnswersDelivered() const { return answersDelivered; }
+
+private:
+    void RegisterHandlers();
+    void ConnectToServer();
+    void HandleEvent(ranking::TransportEvent& event);
+    void OnRankList(const ResponseRankListData_v62& answer);
+
+    ranking::MessageProcessor processor;
+    std::unique_ptr<ranking::RankingTransport> transport;
+    bool hasPeer = false;
+    int answersDelivered = 0;
+    std::string host;
+    std::uint16_t port = 6000;
+    std::string key;
+
+    std::shared_ptr<ResponseCheckServerVersion_v62> versionCheck = std::make_shared<ResponseCheckServerVersion_v62>();
+    std::shared_ptr<ResponseInputData_v62> createNickname = std::make_shared<ResponseInputData_v62>();
+    std::shared_ptr<ResponseRankListData_v62> rankList = std::make_shared<ResponseRankListData_v62>();
+    std::shared_ptr<RankListAnswer> rankListRows;  // the rank list as the profile converts it
+};
