@@ -1,6 +1,7 @@
 """The ranking server's clock and its log of every datagram, payload, request, answer and event."""
 
 import collections
+import itertools
 import json
 import time
 
@@ -105,9 +106,9 @@ class EventLog:
     def query(self, since=0, where=None):
         where = where or {}
         found = []
-        for entry in self.entries:
-            if entry["n"] < since:
-                continue
+        # Entries are kept in "n" order: start at `since` instead of walking the whole log.
+        first_kept = self.entries[0]["n"] if self.entries else 0
+        for entry in itertools.islice(self.entries, max(0, since - first_kept), None):
             if all(entry.get(key) in (value if isinstance(value, list) else [value])
                    for key, value in where.items()):
                 found.append(entry)
