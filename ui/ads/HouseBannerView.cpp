@@ -12,6 +12,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
+#include "services/ads/AdsSdk.h"
 #include "ui/ads/HouseAdCreative.h"
 
 namespace {
@@ -21,7 +22,6 @@ using namespace template_parts;
 
 // Design units per point: the design's 720 units span a phone 360 points wide.
 constexpr float kUnitsPerPoint = 2.0f;
-constexpr engine::Vec2 kSquarePoints{270.0f, 225.0f};
 // A phone's anchored adaptive banner is about as high as a 320 x 50 banner scaled to its width,
 // within these bounds.
 constexpr float kTopBannerAspect = 50.0f / 320.0f;
@@ -41,7 +41,8 @@ BannerPlacement PlaceBanner(HouseBannerFormat format, const ui::UIRoot& root) {
 
     engine::Vec2 size;
     if (format == HouseBannerFormat::Square) {
-        size = {kSquarePoints.x * kUnitsPerPoint, kSquarePoints.y * kUnitsPerPoint};
+        const AdsSdk::BannerSize square = AdsSdk::BannerSize::Square();
+        size = {square.width * kUnitsPerPoint, square.height * kUnitsPerPoint};
     } else {
         const float points = std::clamp(safeWidth / kUnitsPerPoint * kTopBannerAspect, kTopBannerMinPoints, kTopBannerMaxPoints);
         size = {safeWidth, points * kUnitsPerPoint};
