@@ -33,6 +33,14 @@ ui::Label* Caption(Object* object, const std::string& text, int fontSize, float 
 
 }  // namespace
 
+Object* AddBackground(Object* parent, float width, float height, int depth) {
+    constexpr float kRim = 3.0f;
+    Object* background = Child(parent, "Sprite_Background");
+    AddSprite(background, "white", width, height, {kGold.r, kGold.g, kGold.b, 0.6f})->SetDepth(depth);
+    AddSprite(Child(background, "Sprite_Fill"), "white", width - 2.0f * kRim, height - 2.0f * kRim, kNight)->SetDepth(depth + 1);
+    return background;
+}
+
 Object* AddBoardScene(Object* parent, engine::Vec3 at, float width, float height, int rows, int depth) {
     Object* board = Child(parent, "Board", at);
     ui::Sprite* field = AddSprite(board, "qelvo_ingame_board", width, height);
@@ -63,12 +71,12 @@ Object* AddBoardScene(Object* parent, engine::Vec3 at, float width, float height
     const engine::Vec3 launcher{width * 0.12f, -height / 2.0f + 12.0f + ballSize, 0.0f};
     AddSprite(Child(board, "Ball", launcher), "ball_1", ballSize, ballSize)->SetDepth(depth + 3);
     const float reach = height - rows * cell - 3.0f * ballSize;
-    const int dots = std::clamp(static_cast<int>(reach / (ballSize * 1.6f)), 2, 12);
+    const int dots = std::clamp(static_cast<int>(reach / ballSize), 4, 16);
     for (int dot = 1; dot <= dots; ++dot) {
         const float along = static_cast<float>(dot) / static_cast<float>(dots);
         const engine::Vec3 spot{launcher.x - along * width * 0.3f, launcher.y + along * reach, 0.0f};
-        ui::Sprite* art = AddSprite(Child(board, "Aim", spot), "guide_dot", ballSize * 0.6f, ballSize * 0.6f);
-        art->SetAlpha(1.0f - 0.6f * along);
+        ui::Sprite* art = AddSprite(Child(board, "Aim", spot), "guide_dot", ballSize * 0.7f, ballSize * 0.7f);
+        art->SetAlpha(1.0f - 0.5f * along);
         art->SetDepth(depth + 3);
     }
     return board;
@@ -108,10 +116,7 @@ Object* AddPlayButton(Object* parent, const std::string& caption, engine::Vec3 a
 
 Object* AddAdBadge(Object* parent, engine::Vec3 at, int depth) {
     Object* badge = Child(parent, "Sprite_AdBadge", at);
-    ui::Sprite* art = AddSprite(badge, "button_yellow", 64.0f, 36.0f, kGold);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({14, 14, 14, 14});
-    art->SetDepth(depth);
+    AddSprite(badge, "white", 60.0f, 34.0f, kGold)->SetDepth(depth);
     Caption(Child(badge, "Label"), "Ad", 24, 56.0f, 30.0f, depth + 1, kInkOnGold);
     return badge;
 }

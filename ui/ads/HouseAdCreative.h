@@ -18,6 +18,8 @@ inline constexpr engine::Color kNight{0.07f, 0.09f, 0.18f, 1.0f};    // the ads'
 inline constexpr engine::Color kGold{1.0f, 0.78f, 0.24f, 1.0f};      // the name and the "Ad" badge
 inline constexpr engine::Color kInkOnGold{0.23f, 0.14f, 0.02f, 1.0f};
 
+// The banners' opaque background inside a thin gold rim.
+engine::Object* AddBackground(engine::Object* parent, float width, float height, int depth);
 // A board `width` x `height` with `rows` rows of bricks at its top and the ball aiming up at them.
 engine::Object* AddBoardScene(engine::Object* parent, engine::Vec3 at, float width, float height, int rows, int depth);
 // "QELVO" in the gold of the game's name, `fontSize` high.

@@ -65,16 +65,13 @@ HouseBannerView* HouseBannerView::Create(ui::UIRoot& root, HouseBannerFormat for
 
 void HouseBannerView::Build(engine::Vec2 size) {
     Object* root = GetObject();
-    Object* background = Child(root, "Sprite_Background");
-    ui::Sprite* art = AddSprite(background, "panel_dark", size.x, size.y, house_ad::kNight);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({12, 12, 12, 12});
+    Object* background = house_ad::AddBackground(root, size.x, size.y, 0);
     background->AddComponent<ui::Collider>();
     background->AddComponent<ui::Button>()->onClick.push_back(ui::ClickEntry::Call([this] { OnClick(); }));
 
     const float left = -size.x / 2.0f;
     const float top = size.y / 2.0f;
-    house_ad::AddAdBadge(root, {left + 40.0f, top - 24.0f, 0.0f}, 4);
+    house_ad::AddAdBadge(root, {left + 42.0f, top - 26.0f, 0.0f}, 4);
     if (format == HouseBannerFormat::Square) {
         house_ad::AddGameName(root, {0.0f, top - 62.0f, 0.0f}, 56, 3);
         house_ad::AddBoardScene(root, {0.0f, -6.0f, 0.0f}, size.x - 60.0f, size.y - 230.0f, 2, 2);
