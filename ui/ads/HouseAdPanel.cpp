@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/templates/TemplateParts.h"
+#include "core/time/TimeManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -44,6 +45,8 @@ HouseAdPanel* HouseAdPanel::Create(Object& root, HouseAdPresenter::FullScreenAd 
     panel->Build();
     panel->GatherOncePlayTweeners();
     panel->Open();
+    TimeManager::Instance()->Pause();
+    panel->holdsPause = true;
     return panel;
 }
 
@@ -124,17 +127,20 @@ void HouseAdPanel::Finish() {
 }
 
 bool HouseAdPanel::Close() {
-    if (!CloseAtOnce()) return false;
+    if (!isOpened) return false;
     std::function<void()> closed = std::move(ad.onClosed);
-    ad = {};
-    if (!GetObject()->IsDestroyed()) engine::Destroy(GetObject());
+    TakeDown();
     if (closed) closed();
     return true;
 }
 
-void HouseAdPanel::Remove() {
+void HouseAdPanel::Remove() { TakeDown(); }
+
+void HouseAdPanel::TakeDown() {
     ad = {};
     CloseAtOnce();
+    if (holdsPause && TimeManager::Exists()) TimeManager::Instance()->Resume();
+    holdsPause = false;
     if (!GetObject()->IsDestroyed()) engine::Destroy(GetObject());
 }
 

@@ -5,6 +5,8 @@
 // close button only once the video has run to its end; the others can be closed at once, and the
 // app-open ad has a bar to go on to the game.
 //
+// The game time stands still while it is up, as a phone's game stops under a full-screen ad.
+//
 // It is a panel of the stack, so the back key closes it, at any time: a rewarded video closed that
 // way before its end gives no reward. Closing, by any way (also when its screen goes away), calls
 // the ad's onClosed once; Remove takes it away without.
@@ -45,10 +47,13 @@ private:
     void ShowCountdown();
     void Finish();
     void OnClickPlay();
+    // Takes it off the stack and the screen, and lets the game time run again.
+    void TakeDown();
 
     HouseAdPresenter::FullScreenAd ad;
     float secondsLeft = 0.0f;
     bool finished = false;
+    bool holdsPause = false;
     engine::Ref<engine::Object> closeButton;
     engine::Ref<engine::Object> countdown;
     engine::Ref<ui::Label> countdownLabel;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "platform/engine/MainLoopDispatcher.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/testing/TestEngine.h"
@@ -114,6 +115,7 @@ TEST_F(HouseAdLookTest, ARewardedVideoWatchedToTheEndPaysThenCloses) {
     ui::StepSeconds(2.0f);
     ASSERT_NE(Shown("HouseAd"), nullptr);
     EXPECT_EQ(Shown("HouseAd/Button_Close"), nullptr) << "the close button waits for the end";
+    EXPECT_TRUE(TimeManager::Instance()->IsPaused()) << "the game runs on under the ad";
     EXPECT_EQ(Shown("HouseAd/Countdown/Label")->GetComponent<ui::Label>()->Text(), "3");
     EXPECT_EQ(Shown("HouseAd/Label_Status")->GetComponent<ui::Label>()->Text(), "Reward in 3 s");
     Shoot("house-ad-rewarded-countdown");
@@ -126,6 +128,7 @@ TEST_F(HouseAdLookTest, ARewardedVideoWatchedToTheEndPaysThenCloses) {
     ui::StepFrames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "earned", "closed"}));
     EXPECT_EQ(HouseAdScreen::Instance()->FullScreenShown(), nullptr);
+    EXPECT_FALSE(TimeManager::Instance()->IsPaused());
 }
 
 TEST_F(HouseAdLookTest, TheBackKeyClosesARewardedVideoEarlyWithoutItsReward) {
@@ -138,6 +141,7 @@ TEST_F(HouseAdLookTest, TheBackKeyClosesARewardedVideoEarlyWithoutItsReward) {
     ui::StepSeconds(kVideoSeconds);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
     EXPECT_EQ(Shown("HouseAd"), nullptr);
+    EXPECT_FALSE(TimeManager::Instance()->IsPaused());
 }
 
 TEST_F(HouseAdLookTest, AnInterstitialAndTheAppOpenAdCloseAtOnce) {
@@ -155,6 +159,19 @@ TEST_F(HouseAdLookTest, AnInterstitialAndTheAppOpenAdCloseAtOnce) {
         ui::StepFrames(1);
         EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
     }
+}
+
+TEST_F(HouseAdLookTest, AnAdDestroyedOnScreenLeavesItWithoutClosing) {
+    std::shared_ptr<AdsSdk::FullScreenAd> ad = Loaded(AdsSdk::FullScreenKind::Interstitial);
+    ASSERT_NE(ad, nullptr);
+    ad->Show(nullptr);
+    ui::StepFrames(2);
+    ASSERT_NE(Shown("HouseAd"), nullptr);
+    ad->Destroy();
+    ui::StepFrames(2);
+    EXPECT_EQ(Shown("HouseAd"), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"opened"});
+    EXPECT_FALSE(TimeManager::Instance()->IsPaused());
 }
 
 TEST_F(HouseAdLookTest, BannersStandAtTheTopAndFollowThePlayerToTheNextScene) {
