@@ -29,7 +29,21 @@ void HouseAdScreen::OnFrame() {
     Refresh(Slot(HouseBannerFormat::Square), HouseBannerFormat::Square);
 }
 
-bool HouseAdScreen::ShowFullScreen(FullScreenAd ad) {
+bool HouseAdScreen::Presenter::ShowFullScreen(FullScreenAd ad) { return Instance()->ShowFullScreen(std::move(ad)); }
+
+void HouseAdScreen::Presenter::RemoveFullScreen() {
+    if (Exists()) Instance()->RemoveFullScreen();
+}
+
+void HouseAdScreen::Presenter::ShowBanner(HouseBannerFormat format, std::function<void()> onClicked) {
+    Instance()->ShowBanner(format, std::move(onClicked));
+}
+
+void HouseAdScreen::Presenter::HideBanner(HouseBannerFormat format) {
+    if (Exists()) Instance()->HideBanner(format);
+}
+
+bool HouseAdScreen::ShowFullScreen(HouseAdPresenter::FullScreenAd ad) {
     if (fullScreen && fullScreen->IsOpened()) {
         logging::Warning("HouseAdScreen > a full-screen ad is up already; the next one is not shown");
         return false;

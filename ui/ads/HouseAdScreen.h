@@ -4,7 +4,11 @@
 // (HouseBannerView). Kept across scene loads: a banner that is wanted is made again on the new
 // scene's root, and a full-screen ad that goes with its scene counts as closed.
 //
-//   HouseAdNetwork network(*HouseAdScreen::Instance());   // the app's wiring
+// The network is handed a HouseAdScreen::Presenter, a plain object that reaches the screen while it
+// lives: the network and its ads may outlive the engine's objects at the end of a run.
+//
+//   HouseAdScreen::Presenter houseAds;                      // the app's wiring
+//   HouseAdNetwork network(houseAds, HouseAdNetwork::Config::FromSettings(settings::Current()));
 
 #include <array>
 #include <functional>
@@ -16,15 +20,25 @@
 class HouseAdPanel;
 class HouseBannerView;
 
-class HouseAdScreen : public Singleton<HouseAdScreen>, public HouseAdPresenter {
+class HouseAdScreen : public Singleton<HouseAdScreen> {
 public:
+    // Shows through the screen (made when first needed); takes down only while it lives.
+    class Presenter : public HouseAdPresenter {
+    public:
+        bool ShowFullScreen(FullScreenAd ad) override;
+        void RemoveFullScreen() override;
+        void ShowBanner(HouseBannerFormat format, std::function<void()> onClicked) override;
+        void HideBanner(HouseBannerFormat format) override;
+    };
+
     void OnCreate() override;
     void OnFrame() override;
 
-    bool ShowFullScreen(FullScreenAd ad) override;
-    void RemoveFullScreen() override;
-    void ShowBanner(HouseBannerFormat format, std::function<void()> onClicked) override;
-    void HideBanner(HouseBannerFormat format) override;
+    // As HouseAdPresenter says.
+    bool ShowFullScreen(HouseAdPresenter::FullScreenAd ad);
+    void RemoveFullScreen();
+    void ShowBanner(HouseBannerFormat format, std::function<void()> onClicked);
+    void HideBanner(HouseBannerFormat format);
 
     // What is on screen now (nullptr when nothing).
     HouseAdPanel* FullScreenShown() const { return fullScreen.Get(); }

@@ -14,7 +14,13 @@ void ConsentFormScreen::OnCreate() {
     BackButtonHandler::LeaveToOwner("ConsentFormPanel", &BackButtonHandler::IsKind<ConsentFormPanel>);
 }
 
-bool ConsentFormScreen::ShowConsentForm(Occasion occasion, ConsentStatus current, std::function<void(ConsentStatus)> onAnswer) {
+bool ConsentFormScreen::Presenter::ShowConsentForm(Occasion occasion, ConsentStatus current,
+                                                   std::function<void(ConsentStatus)> onAnswer) {
+    return Instance()->ShowConsentForm(occasion, current, std::move(onAnswer));
+}
+
+bool ConsentFormScreen::ShowConsentForm(ConsentFormPresenter::Occasion occasion, ConsentStatus current,
+                                        std::function<void(ConsentStatus)> onAnswer) {
     if (FormShown() != nullptr) {
         logging::Warning("ConsentFormScreen > the consent form is up already");
         return false;

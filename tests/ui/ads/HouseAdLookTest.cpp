@@ -67,7 +67,7 @@ protected:
         HouseAdNetwork::Config config;
         config.loadDelaySeconds = 0.0f;
         config.rewardedSeconds = kVideoSeconds;
-        network = std::make_unique<HouseAdNetwork>(*HouseAdScreen::Instance(), config);
+        network = std::make_unique<HouseAdNetwork>(houseAds, config);
     }
     void TearDown() override {
         if (canvas != nullptr) canvas->SetDrawListener(nullptr);
@@ -103,6 +103,7 @@ protected:
     engine::testing::TestEngine world;
     std::unique_ptr<render::Canvas> canvas;
     std::unique_ptr<render::SceneRenderer> renderer;
+    HouseAdScreen::Presenter houseAds;
     std::unique_ptr<HouseAdNetwork> network;
     std::vector<std::string> missing;
     std::vector<std::string> events;
@@ -200,6 +201,41 @@ TEST_F(HouseAdLookTest, BannersStandAtTheTopAndFollowThePlayerToTheNextScene) {
     square->Destroy();
     world.RunFrames(1);
     EXPECT_EQ(Shown("HouseBanner_Square"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The app's network and ads may be dropped after the engine that drew them has ended.
+TEST(HouseAdScreenEnd, AdsDroppedAfterTheEngineEndedLeaveNothingToTouch) {
+    engine::MainLoopDispatcher::Clear();
+    HouseAdScreen::Presenter houseAds;
+    HouseAdNetwork::Config config;
+    config.loadDelaySeconds = 0.0f;
+    HouseAdNetwork network(houseAds, config);
+    std::unique_ptr<AdsSdk::BannerView> banner;
+    std::shared_ptr<AdsSdk::FullScreenAd> video;
+    {
+        engine::testing::TestEngine world;
+        world.LoadScene("Game", BuildGameScene);
+        banner = network.CreateBanner("desktop-banner", AdsSdk::BannerSize::AdaptiveAt(720));
+        banner->Load();
+        banner->Show();
+        network.Load(AdsSdk::FullScreenKind::Rewarded, "desktop-rewarded",
+                     [&video](std::shared_ptr<AdsSdk::FullScreenAd> ad, const std::string&) { video = std::move(ad); });
+        world.RunFrames(2);
+        ASSERT_NE(video, nullptr);
+        video->Show(nullptr);
+        world.RunFrames(1);
+        ASSERT_NE(HouseAdScreen::Instance()->FullScreenShown(), nullptr);
+        ASSERT_NE(HouseAdScreen::Instance()->BannerShown(HouseBannerFormat::Top), nullptr);
+    }
+    engine::MainLoopDispatcher::Clear();
+    EXPECT_FALSE(HouseAdScreen::Exists());
+    banner.reset();
+    video->Destroy();
+    video.reset();
 }
 
 }  // namespace

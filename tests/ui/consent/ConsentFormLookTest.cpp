@@ -66,7 +66,7 @@ protected:
         canvas->SetDrawListener([this](const render::DrawCall& call) {
             if (call.missing) missing.emplace_back(call.name);
         });
-        module = std::make_unique<DesktopConsentModule>(*ConsentFormScreen::Instance(), DesktopConsentModule::Config{true, true});
+        module = std::make_unique<DesktopConsentModule>(consentForm, DesktopConsentModule::Config{true, true});
     }
     void TearDown() override {
         if (canvas != nullptr) canvas->SetDrawListener(nullptr);
@@ -106,6 +106,7 @@ protected:
     prefs::MemoryPreferenceStore store;
     std::unique_ptr<render::Canvas> canvas;
     std::unique_ptr<render::SceneRenderer> renderer;
+    ConsentFormScreen::Presenter consentForm;
     std::unique_ptr<DesktopConsentModule> module;
     std::vector<std::string> missing;
     int completions = 0;
