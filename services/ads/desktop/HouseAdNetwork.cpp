@@ -1,6 +1,7 @@
 #include "services/ads/desktop/HouseAdNetwork.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,8 @@ struct HouseAdNetwork::Shared {
     // Fills are dealt out evenly: each load adds the fill rate, and a load fills when a whole share
     // has gathered. Starting one share short of full lets the first load fill unless the rate is 0.
     double fillCredit = 0.0;
+    // The banner view on screen in each place (top, square): a view hides only itself.
+    std::array<const void*, 2> bannerOnScreen{};
 
     bool Alive() const { return presenter != nullptr; }
     bool NextLoadFills() {
@@ -160,8 +163,11 @@ public:
 
     void Hide() override {
         wanted = false;
-        if (onScreen && network->Alive()) network->presenter->HideBanner(format);
+        if (!onScreen) return;
         onScreen = false;
+        if (Place() != this) return;  // a newer view of the same place has taken the screen
+        Place() = nullptr;
+        if (network->Alive()) network->presenter->HideBanner(format);
     }
 
     void Destroy() override {
@@ -170,9 +176,12 @@ public:
     }
 
 private:
+    const void*& Place() { return network->bannerOnScreen[format == HouseBannerFormat::Top ? 0 : 1]; }
+
     void PutOnScreen() {
         if (onScreen || !network->Alive()) return;
         onScreen = true;
+        Place() = this;
         network->presenter->ShowBanner(format, [banner = std::weak_ptr<bool>(token), this] {
             if (banner.expired()) return;
             engine::MainLoopDispatcher::Post([banner, this] {

@@ -208,6 +208,17 @@ TEST_F(HouseAdNetworkTest, ABannerShowsOnceLoadedAndReportsItsClicks) {
     EXPECT_EQ(screen.banners.count(HouseBannerFormat::Square), 1u);
     square.reset();  // dropped while shown: it leaves the screen
     EXPECT_TRUE(screen.banners.empty());
+
+    // A newer view of the same place has taken the screen: the older one going leaves it there.
+    std::unique_ptr<AdsSdk::BannerView> older = network.CreateBanner("desktop-banner", AdsSdk::BannerSize::AdaptiveAt(720));
+    std::unique_ptr<AdsSdk::BannerView> newer = network.CreateBanner("desktop-banner", AdsSdk::BannerSize::AdaptiveAt(720));
+    older->Load();
+    newer->Load();
+    older->Show();
+    newer->Show();
+    world.RunFrames(16);
+    older->Destroy();
+    EXPECT_EQ(screen.banners.count(HouseBannerFormat::Top), 1u);
 }
 
 TEST_F(HouseAdNetworkTest, SettingsOutOfRangeAreBroughtIntoRange) {
