@@ -1,8 +1,8 @@
 // The game's house ads as the player meets them, through the desktop network and the screen that
 // draws them: the rewarded video's close button waits for its countdown, the reward comes only at
 // the end, the back key closes early for nothing, and banners follow the player to the next scene.
-// Each picture is checked for missing art and written to QELVO_SCREENS_DIR (docs/screens/ is
-// made so), else to screenshots/ads/ under the test's working folder.
+// Each picture is checked for missing art and, with QELVO_SCREENS_DIR set, written there
+// (docs/screens/ is made so).
 
 #include <gtest/gtest.h>
 
@@ -94,10 +94,9 @@ protected:
         renderer->DrawFrame();
         EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
         const char* screens = std::getenv("QELVO_SCREENS_DIR");
-        const std::filesystem::path folder =
-            screens != nullptr ? std::filesystem::path(screens) : std::filesystem::current_path() / "screenshots" / "ads";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(canvas->SaveScreenshot((folder / (name + ".png")).string())) << name;
+        if (screens == nullptr) return;
+        std::filesystem::create_directories(screens);
+        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(screens) / (name + ".png")).string())) << name;
     }
 
     engine::testing::TestEngine world;

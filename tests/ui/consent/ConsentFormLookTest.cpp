@@ -1,8 +1,7 @@
 // The game's consent form as the player meets it on a first start where an answer is needed, and
 // again from the privacy options: its buttons answer, the back key leaves it alone, and a scene
-// that goes under it counts as no answer. Each picture is checked for missing art and written to
-// QELVO_SCREENS_DIR (docs/screens/ is made so), else to screenshots/consent/ under the test's
-// working folder.
+// that goes under it counts as no answer. Each picture is checked for missing art and, with
+// QELVO_SCREENS_DIR set, written there (docs/screens/ is made so).
 
 #include <gtest/gtest.h>
 
@@ -96,10 +95,9 @@ protected:
         renderer->DrawFrame();
         EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
         const char* screens = std::getenv("QELVO_SCREENS_DIR");
-        const std::filesystem::path folder =
-            screens != nullptr ? std::filesystem::path(screens) : std::filesystem::current_path() / "screenshots" / "consent";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(canvas->SaveScreenshot((folder / (name + ".png")).string())) << name;
+        if (screens == nullptr) return;
+        std::filesystem::create_directories(screens);
+        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(screens) / (name + ".png")).string())) << name;
     }
 
     engine::testing::TestEngine world;
