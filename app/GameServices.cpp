@@ -13,8 +13,13 @@
 #include "services/games/GooglePlayMgr.h"
 
 GameServices::GameServices(const std::filesystem::path& dataDirectory, const settings::Settings& configuration)
-    : analytics(dataDirectory), gamesService(dataDirectory, configuration) {
+    : analytics(dataDirectory),
+      gamesService(dataDirectory, configuration),
+      adNetwork(houseAds, HouseAdNetwork::Config::FromSettings(configuration)),
+      consent(consentForm, DesktopConsentModule::Config::FromSettings(configuration)) {
     games::GamesService::Install(&gamesService);
+    AdsSdk::Install(&adNetwork);
+    ConsentModule::Install(&consent);
 }
 
 GameServices::~GameServices() {
@@ -22,6 +27,8 @@ GameServices::~GameServices() {
         CloudSave::Install(nullptr);
     }
     games::GamesService::Install(nullptr);
+    AdsSdk::Install(nullptr);
+    ConsentModule::Install(nullptr);
     if (Account::Exists()) Account::Instance()->links = AccountLinks{};
 }
 

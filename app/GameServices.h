@@ -9,8 +9,12 @@
 
 #include "core/tables/DBMgr.h"
 #include "core/time/GlobalVariables.h"
+#include "services/ads/desktop/HouseAdNetwork.h"
 #include "services/analytics/DesktopAnalyticsServices.h"
+#include "services/consent/desktop/DesktopConsentModule.h"
 #include "services/games/desktop/DesktopGamesService.h"
+#include "ui/ads/HouseAdScreen.h"
+#include "ui/consent/ConsentFormScreen.h"
 
 namespace settings {
 class Settings;
@@ -34,6 +38,11 @@ public:
 private:
     DesktopAnalyticsServices analytics;
     games::DesktopGamesService gamesService;
+    // The house ads and the consent form, drawn by the game's own screens.
+    HouseAdScreen::Presenter houseAds;
+    HouseAdNetwork adNetwork;
+    ConsentFormScreen::Presenter consentForm;
+    DesktopConsentModule consent;
     DBMgr missions;
     GlobalVariables calendar;
 };
