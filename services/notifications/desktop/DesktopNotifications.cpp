@@ -51,13 +51,29 @@ std::unique_ptr<DesktopNotifications> DesktopNotifications::FromSettings(const s
     return std::make_unique<DesktopNotifications>(dataDirectory, std::move(config), std::move(notifier));
 }
 
-DesktopNotifications::~DesktopNotifications() { *alive = nullptr; }
+DesktopNotifications::~DesktopNotifications() {
+    Flush();
+    *alive = nullptr;
+}
 
-void DesktopNotifications::Store() { file.Save(schedule); }
+void DesktopNotifications::Flush() {
+    if (!unsaved) return;
+    unsaved = false;
+    file.Save(schedule);
+}
+
+void DesktopNotifications::Changed() {
+    if (unsaved) return;
+    unsaved = true;
+    engine::MainLoopDispatcher::Post([weak = std::weak_ptr(alive)] {
+        const std::shared_ptr<DesktopNotifications*> owner = weak.lock();
+        if (owner != nullptr && *owner != nullptr) (*owner)->Flush();
+    });
+}
 
 void DesktopNotifications::Cancel(int id) {
     const auto removed = std::erase_if(schedule.reminders, [id](const LocalNotification& held) { return held.id == id; });
-    if (removed > 0) Store();
+    if (removed > 0) Changed();
 }
 
 int DesktopNotifications::NewId() {
@@ -75,13 +91,13 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
     std::erase_if(schedule.reminders, [&](const LocalNotification& held) { return held.id == notification.id; });
     schedule.reminders.push_back(notification);
     schedule.nextId = std::max(schedule.nextId, notification.id + 1);
-    Store();
+    Changed();
 }
 
 void DesktopNotifications::CancelAll() {
     if (schedule.reminders.empty()) return;
     schedule.reminders.clear();
-    Store();
+    Changed();
 }
 
 void DesktopNotifications::ShowDue(DateTime now) {
@@ -93,7 +109,7 @@ void DesktopNotifications::ShowDue(DateTime now) {
         return true;
     });
     if (due.empty()) return;
-    Store();
+    Changed();
 
     std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.firesAt < b.firesAt; });
     for (const LocalNotification& reminder : due) {

@@ -54,19 +54,24 @@ public:
     // Looks for due reminders about once a second from the main loop, until this service goes.
     void StartWatching();
 
+    // Writes the schedule file now if it changed. Changes are otherwise written once, at the start of
+    // the next frame, so that replacing the whole schedule writes the file once; and when this goes.
+    void Flush();
+
     const std::vector<LocalNotification>& Pending() const { return schedule.reminders; }
     const ReminderScheduleFile& File() const { return file; }
 
     static constexpr double kWatchSeconds = 1.0;
 
 private:
-    void Store();
+    void Changed();
     void Watch(double due);
 
     Config config;
     ReminderScheduleFile file;
     ReminderScheduleFile::Contents schedule;
     std::unique_ptr<DesktopNotifier> notifier;
+    bool unsaved = false;
     // Cut when the service goes, so a watch still posted to the main loop ends harmlessly.
     std::shared_ptr<DesktopNotifications*> alive;
 };

@@ -32,6 +32,7 @@ TEST_F(DueRemindersTest, DueAndRecentlyMissedAreShownOnceOldOnesDropped) {
     EXPECT_TRUE(log.Contains("missed by more than 24 hours"));
 
     service->ShowDue(now);  // nothing is shown twice
+    service->Flush();
     EXPECT_TRUE(MakeService()->Pending().size() == 1);  // the file forgot them too
     service.reset();  // waits for the hand-over
     const std::vector<DesktopNotice> sent = sender->Sent();

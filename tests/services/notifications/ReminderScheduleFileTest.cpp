@@ -32,6 +32,7 @@ TEST_F(ScheduleFileTest, ScheduleSurvivesIntoTheNextRun) {
     EXPECT_EQ(next->NewId(), 4);
 
     next->CancelAll();
+    next->Flush();
     EXPECT_TRUE(MakeService()->Pending().empty());
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         EXPECT_EQ(entry.path().filename(), "reminders.json") << "a temporary file was left";
@@ -49,6 +50,7 @@ TEST_F(ScheduleFileTest, DamagedFileIsLoggedAndKeptAside) {
 
     // The next write makes a new schedule and leaves the damaged bytes where they were.
     service->Schedule(Reminder(service->NewId(), now.AddDays(1)));
+    service->Flush();
     EXPECT_EQ(MakeService()->Pending().size(), 1u);
     EXPECT_EQ(Read(directory / "reminders.json.damaged"), damaged);
 }
