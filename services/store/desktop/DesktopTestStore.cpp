@@ -1,6 +1,8 @@
 #include "services/store/desktop/DesktopTestStore.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/time/DateTime.h"
 #include "platform/engine/MainLoopDispatcher.h"
@@ -11,6 +13,14 @@
 
 DesktopTestStore::DesktopTestStore(std::string catalogueJson, std::string packageName)
     : catalogueJson(std::move(catalogueJson)), packageName(std::move(packageName)) {}
+
+std::string DesktopTestStore::ReadCatalogue(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) logging::Warning("DesktopTestStore: the catalogue {0} cannot be read", file.string());
+    return text.str();
+}
 
 void DesktopTestStore::Initialize(const std::vector<std::string>& consumableIds, PurchaseServiceListener& serviceListener) {
     listener = &serviceListener;

@@ -6,6 +6,7 @@
 // "failed", or "pending" (delivered at the next start, to nobody waiting). Every answer reaches the
 // listener on the main loop.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     static constexpr std::string_view PendingKey = "store.desktop.pending";
 
     explicit DesktopTestStore(std::string catalogueJson, std::string packageName);
+    // The catalogue's text from a file (the setting "store.desktop.catalogue", under the assets);
+    // empty (logged) when it cannot be read, and the store then does not start.
+    static std::string ReadCatalogue(const std::filesystem::path& file);
 
     void Initialize(const std::vector<std::string>& consumableIds, PurchaseServiceListener& listener) override;
     const StoreProduct* GetProduct(std::string_view productId) const override;

@@ -101,6 +101,7 @@ protected:
 
 TEST_F(PurchaseConfirmLookTest, BuyReportsAndGivesTheProduct) {
     Buy();
+    ui::StepSeconds(0.5f);  // the card has grown in
     ASSERT_NE(PurchaseConfirmScreen::Instance()->Shown(), nullptr);
     const auto* price = engine::FindObject(std::string(kCard) + "Label_Price")->GetComponent<ui::Label>();
     EXPECT_EQ(price->Text(), "$0.99");
