@@ -2,6 +2,8 @@
 
 #include "app/StartUpCloudRead.h"
 #include "core/profile/Account.h"
+#include "core/profile/GlobalDefine.h"
+#include "platform/device/DeviceFacilities.h"
 #include "core/tables/Cryptography.h"
 #include "core/tables/CsvReader.h"
 #include "platform/engine/Assets.h"
@@ -19,7 +21,15 @@ GameServices::GameServices(const std::filesystem::path& dataDirectory, const set
       gamesService(dataDirectory, configuration),
       adNetwork(houseAds, HouseAdNetwork::Config::FromSettings(configuration)),
       consent(consentForm, DesktopConsentModule::Config::FromSettings(configuration)),
-      notifications(DesktopNotifications::FromSettings(dataDirectory, configuration)) {
+      notifications(DesktopNotifications::FromSettings(dataDirectory, configuration)),
+      purchaseHttp(configuration.GetString("purchaseServer.caFile")),
+      billing(purchaseHttp, configuration.GetString("purchaseServer.baseUrl"), device::Current().ApplicationId(),
+              BillingMgr::Limits::FromSettings()),
+      testStore(engine::Assets::ReadText(configuration.GetString("store.desktop.catalogue")).value_or(""),
+                device::Current().ApplicationId()),
+      store(testStore, billing) {
+    testStore.confirmation = &purchaseConfirmation;
+    PurchaseReportResend::Install(&billing);
     games::GamesService::Install(&gamesService);
     AdsSdk::Install(&adNetwork);
     ConsentModule::Install(&consent);
@@ -36,6 +46,7 @@ GameServices::~GameServices() {
     ConsentModule::Install(nullptr);
     PushMgr::UseCalendar(nullptr);
     LocalNotifications::Install(nullptr);
+    PurchaseReportResend::Install(nullptr);
     if (Account::Exists()) Account::Instance()->links = AccountLinks{};
     text::SetCurrentLocalization(nullptr);
 }
@@ -65,6 +76,9 @@ void GameServices::StartUp() {
     AdMgr* ads = AdMgr::Instance();
     ads->upkeep.globalVariables = &calendar;
     ads->StartAdsLoad();
+    store.Initialize(std::vector<std::string>(GlobalDefine::IAP_PRODUCT_IDS.begin(), GlobalDefine::IAP_PRODUCT_IDS.end()),
+                     std::vector<std::string>(GlobalDefine::IAP_PRODUCT_PACKAGE_IDS.begin(),
+                                              GlobalDefine::IAP_PRODUCT_PACKAGE_IDS.end()));
     ads->LoadData_purchase();
     if (Account::Instance()->UserID().empty()) ads->start_CsNameCreate();
     // The kept stage is taken by the game run itself (GameRun::TakeKeptStage) until the lobby offers it.
