@@ -30,6 +30,34 @@ public:
     virtual bool SetBytes(std::string_view key, const Bytes& value) = 0;
     virtual bool SetInt64(std::string_view key, std::int64_t value) = 0;
     virtual bool DeleteKey(std::string_view key) = 0;
+
+    // The writes between BeginGroup and EndGroup reach the store together or not at all: a crash in
+    // between leaves none of them, and EndGroup keeps none when one of them failed (it then returns
+    // false). Groups do not nest. A store whose every write is final at once (in memory) keeps the
+    // default. Use WriteGroup rather than calling these.
+    virtual void BeginGroup() {}
+    virtual bool EndGroup() { return true; }
+};
+
+// One group of writes on `store`, ended by Commit() or, when the scope is left without it, by the
+// destructor (which keeps what the group wrote, as Commit does).
+class WriteGroup {
+public:
+    explicit WriteGroup(PreferenceStore& store) : store(store) { store.BeginGroup(); }
+    ~WriteGroup() {
+        if (open) store.EndGroup();
+    }
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+    // True when every write of the group was kept.
+    bool Commit() {
+        open = false;
+        return store.EndGroup();
+    }
+
+private:
+    PreferenceStore& store;
+    bool open = true;
 };
 
 // The store the game uses. Starts as an in-memory store until the app opens its file.

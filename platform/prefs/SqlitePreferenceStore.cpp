@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -231,6 +232,7 @@ bool SqlitePreferenceStore::WriteValue(std::string_view key, ValueType type, Bin
                   sqlite3_bind_int(writeStatement, 2, static_cast<int>(type)) == SQLITE_OK &&
                   bindValue(writeStatement) == SQLITE_OK && sqlite3_step(writeStatement) == SQLITE_DONE;
     if (!stored) LogFailure("store", key);
+    if (!stored) groupFailed = true;
     sqlite3_reset(writeStatement);
     sqlite3_clear_bindings(writeStatement);
     return stored;
@@ -264,10 +266,37 @@ bool SqlitePreferenceStore::SetInt64(std::string_view key, std::int64_t value) {
 bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
     bool ran = BindText(deleteStatement, 1, key) == SQLITE_OK && sqlite3_step(deleteStatement) == SQLITE_DONE;
     if (!ran) LogFailure("delete", key);
+    if (!ran) groupFailed = true;
     const bool deleted = ran && sqlite3_changes(database) > 0;
     sqlite3_reset(deleteStatement);
     sqlite3_clear_bindings(deleteStatement);
     return deleted;
+}
+
+void SqlitePreferenceStore::BeginGroup() {
+    if (inGroup) {
+        logging::Warning("Preferences > a group of writes began inside another; it joins that one");
+        return;
+    }
+    groupFailed = false;
+    // IMMEDIATE takes the write lock now, so the group cannot fail half-way for want of it.
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logging::Warning("Preferences > a group of writes could not begin ({0}); its writes go one by one",
+                         sqlite3_errmsg(database));
+        return;
+    }
+    inGroup = true;
+}
+
+bool SqlitePreferenceStore::EndGroup() {
+    if (!inGroup) return !std::exchange(groupFailed, false);
+    inGroup = false;
+    const bool keep = !std::exchange(groupFailed, false);
+    if (keep && sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    logging::Warning("Preferences > a group of writes was not kept ({0})",
+                     keep ? sqlite3_errmsg(database) : "one of its writes failed");
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 }  // namespace prefs

@@ -37,6 +37,8 @@ public:
     bool SetBytes(std::string_view key, const Bytes& value) override;
     bool SetInt64(std::string_view key, std::int64_t value) override;
     bool DeleteKey(std::string_view key) override;
+    void BeginGroup() override;
+    bool EndGroup() override;
 
     const std::string& Path() const { return path; }
 
@@ -55,6 +57,8 @@ private:
     void LogFailure(std::string_view action, std::string_view key) const;
 
     sqlite3* database = nullptr;
+    bool inGroup = false;
+    bool groupFailed = false;
     std::string path;
     sqlite3_stmt* readStatement = nullptr;
     sqlite3_stmt* writeStatement = nullptr;

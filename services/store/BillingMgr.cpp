@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "services/store/GooglePurchaseReceipt.h"
+#include "services/store/AcceptedPurchase.h"
 #include "services/store/PendingPurchaseQueue.h"
 #include "services/store/PurchaseServerAnswer.h"
 #include "services/upkeep/PurchaseGrant.h"
@@ -103,6 +104,11 @@ std::optional<int> BillingMgr::ReportPurchase(const StoreProduct& product, std::
     }
     const Save_Purchase record{1, purchase->packageName, purchase->productId, purchase->purchaseToken, "",
                                purchase->orderId};
+    if (AcceptedPurchase::WasGiven(record)) {
+        // The store hands over again a purchase given before it heard it was finished.
+        logging::Info("BillingMgr: {0} was given already; the store is told it is finished", record.productID);
+        return std::nullopt;
+    }
     if (!PendingPurchaseQueue::Push(record)) {
         logging::Error("BillingMgr: the report for {0} could not be written down; it is sent once", record.productID);
     }
@@ -118,19 +124,7 @@ std::optional<int> BillingMgr::GrantAccepted(const Save_Purchase& record) {
         logging::Warning("BillingMgr: no profile to give {0} to; the report waits for the next start", record.productID);
         return std::nullopt;
     }
-    const std::optional<int> code = PurchaseGrant::Grant(*account, record.productID);
-    if (!code) {
-        logging::Warning("BillingMgr: the accepted report names the unknown product {0}", record.productID);
-        PendingPurchaseQueue::Remove(record);
-        return std::nullopt;
-    }
-    // The profile first: a kill before the report is forgotten costs a second report, never the product.
-    if (!SaveDataUtility::Save(*account)) {
-        logging::Warning("BillingMgr: the profile with {0} was not stored; the report is kept", record.productID);
-        return code;
-    }
-    PendingPurchaseQueue::Remove(record);
-    return code;
+    return AcceptedPurchase::Give(*account, record);
 }
 
 std::optional<int> BillingMgr::Report(std::string_view packageName, std::string_view productID,

@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "core/profile/Account.h"
-#include "core/profile/SaveDataUtility.h"
 #include "platform/log/Log.h"
+#include "services/store/AcceptedPurchase.h"
 #include "services/store/PendingPurchaseQueue.h"
-#include "services/upkeep/PurchaseGrant.h"
 #include "services/upkeep/PurchaseReportResend.h"
 
 namespace {
@@ -35,33 +34,13 @@ std::optional<int> Send(const Save_Purchase& record) {
 
 }  // namespace
 
-
-namespace {
-
-void GrantAccepted(Account& account, const Save_Purchase& record) {
-    const std::optional<int> code = PurchaseGrant::Grant(account, record.productID);
-    if (!code) {
-        // Accepted, but for nothing the game sells: there is nothing to give and nothing to send again.
-        logging::Warning("PendingPurchaseReport: the accepted report names the unknown product {0}",
-                         record.productID);
-        PendingPurchaseQueue::Remove(record);
-        return;
-    }
-    account.m_purchase_again_success_num = *code;
-    if (SaveDataUtility::Save(account)) {
-        PendingPurchaseQueue::Remove(record);
-    } else {
-        logging::Warning("PendingPurchaseReport: the profile with {0} was not stored; the report is kept",
-                         record.productID);
-    }
-    account.m_purchase_again_success = true;
-}
-
-}  // namespace
-
 void PendingPurchaseReport::Resend(Account& account) {
     // Oldest first; a report without an answer (no network) ends the round, a refused one does not.
     for (const Save_Purchase& record : PendingPurchaseQueue::Load()) {
+        if (AcceptedPurchase::WasGiven(record)) {
+            PendingPurchaseQueue::Remove(record);
+            continue;
+        }
         const std::optional<int> result = Send(record);
         if (!result) return;
         if (*result != 0) {
@@ -71,6 +50,9 @@ void PendingPurchaseReport::Resend(Account& account) {
                 record.productID, *result);
             continue;
         }
-        GrantAccepted(account, record);
+        if (const std::optional<int> code = AcceptedPurchase::Give(account, record)) {
+            account.m_purchase_again_success_num = *code;
+            account.m_purchase_again_success = true;
+        }
     }
 }

@@ -103,3 +103,25 @@ TEST_F(PurchaseFlowTest, RestoreOutsideAppleStoresEndsAtOnce) {
 }
 
 }  // namespace
+
+// The phone's store hands over again a purchase that was given but not yet finished when the game
+// was killed: it is finished without a second report or a second grant. A waiting report of a
+// purchase given before is dropped unsent.
+TEST_F(PurchaseFlowTest, APurchaseGivenOnceIsNeverGivenAgain) {
+    http.Answer(R"({"result":0})");
+    shop.Deliver(Id("carat300"), "ONCE");
+    ASSERT_EQ(account.m_myqelvo, 300);
+    const std::size_t reports = http.posted.size();
+
+    shop.Deliver(Id("carat300"), "ONCE");
+    EXPECT_EQ(account.m_myqelvo, 300);
+    EXPECT_EQ(http.posted.size(), reports);
+
+    ASSERT_TRUE(PendingPurchaseQueue::Push(Record("carat300", "ONCE")));
+    PurchaseReportResend::Install(&billing);
+    PendingPurchaseReport::Resend(account);
+    PurchaseReportResend::Install(nullptr);
+    EXPECT_EQ(account.m_myqelvo, 300);
+    EXPECT_EQ(http.posted.size(), reports);
+    EXPECT_TRUE(PendingPurchaseQueue::Load().empty());
+}

@@ -15,16 +15,19 @@ class PurchaseResendTest : public UpkeepTest {
 protected:
     PurchaseResendTest() { PurchaseReportResend::Install(&server); }
 
+    // Each pending purchase is a purchase of its own, with its own store token.
     Save_Purchase Pending(int ostype, std::string_view product) {
+        ++purchasesMade;
         const Save_Purchase record{ostype,
                                    "com.varokgames.qelvo",
                                    std::string(Prefix) + std::string(product),
-                                   "token-1",
+                                   "token-" + std::to_string(purchasesMade),
                                    "receipt-1",
                                    "desc-1"};
         SaveDataUtility::Save_Purchase(SaveDataUtility::PurchaseKey, &record);
         return record;
     }
+    int purchasesMade = 0;
     std::optional<Save_Purchase> StoredRecord() const {
         return SaveDataUtility::Load_Purchase(SaveDataUtility::PurchaseKey);
     }
