@@ -28,13 +28,14 @@ def _make_ca(folder, name, common_name):
 
 
 def make_certificates(folder):
-    """Writes ca.pem, server.pem, server.key and stranger-ca.pem into folder (kept when they are
-    already there); returns their paths by name."""
+    """Writes ca.pem, server.pem, server.key and stranger-ca.pem into folder; returns their paths
+    by name. A server.pem and server.key already there are used as they are (ca.pem and
+    stranger-ca.pem are then given only when they are there too)."""
     paths = {name: os.path.join(folder, name + ".pem")
              for name in ("ca", "server", "stranger-ca")}
     paths["server_key"] = os.path.join(folder, "server.key")
-    if all(os.path.exists(path) for path in paths.values()):
-        return paths
+    if os.path.exists(paths["server"]) and os.path.exists(paths["server_key"]):
+        return {name: path for name, path in paths.items() if os.path.exists(path)}
     os.makedirs(folder, exist_ok=True)
     _make_ca(folder, "ca", "Qelvo purchase test CA")
     _make_ca(folder, "stranger-ca", "A CA nobody trusts")
