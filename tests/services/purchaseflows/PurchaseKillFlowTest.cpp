@@ -21,6 +21,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "services/store/StoreManager.h"
 #include "tests/services/purchaseflows/InstantPurchaseService.h"
+#include "tests/services/purchaseflows/KillingPreferenceStore.h"
 #include "tests/services/purchaseflows/PurchaseFlowFixture.h"
 
 namespace purchaseflows {
@@ -77,14 +78,18 @@ std::vector<StoreProduct> ReadUnconsumed(const DataFolder& folder) {
 }
 
 // One run of the game in the folder: the start (the store hands over what is unconsumed, the
-// pending reports are sent again) and, with `buy`, the purchase of kBought. Runs in a child.
-[[noreturn]] void RunGame(const DataFolder& folder, const std::string& url, bool buy) {
-    int status = 1;
+// pending reports are sent again) and, with `buy`, the purchase of kBought, killed right after
+// its write number `killAfterWrite` (none when 0). Runs in a child; its exit status is the number
+// of writes the purchase made.
+[[noreturn]] void RunGame(const DataFolder& folder, const std::string& url, bool buy, int killAfterWrite) {
+    int status = 255;
     {
         engine::testing::TestEngine world;
-        std::unique_ptr<prefs::SqlitePreferenceStore> store = prefs::SqlitePreferenceStore::Open(folder.Prefs(), nullptr);
-        if (store) {
-            prefs::SetCurrent(store.get());
+        std::unique_ptr<prefs::SqlitePreferenceStore> file = prefs::SqlitePreferenceStore::Open(folder.Prefs(), nullptr);
+        if (file) {
+            KillSwitch killSwitch{false, killAfterWrite, 0};
+            KillingPreferenceStore store(*file, killSwitch);
+            prefs::SetCurrent(&store);
             Account account;
             account.LoadStoredProfile(DateTime::Now());
             net::CurlHttpClient http;
@@ -92,24 +97,28 @@ std::vector<StoreProduct> ReadUnconsumed(const DataFolder& folder) {
             PurchaseReportResend::Install(&billing);
             InstantPurchaseService service({{kBought, kBought}});
             service.unconsumed = ReadUnconsumed(folder);
-            service.onUnconsumedChanged = [&folder](const std::vector<StoreProduct>& unconsumed) {
+            service.onUnconsumedChanged = [&folder, &killSwitch](const std::vector<StoreProduct>& unconsumed) {
                 KeepUnconsumed(folder, unconsumed);
+                killSwitch.Wrote();
             };
             StoreManager storeManager(service, billing);
             ServiceUpkeep().LoadData_purchase();
             storeManager.Initialize({kBought.id}, {});
+            killSwitch.armed = true;
             if (buy) storeManager.Purchase(kBought.id, [](bool) {});
-            status = 0;
+            status = killSwitch.writes;
+            prefs::SetCurrent(nullptr);
         }
     }
     _exit(status);
 }
 
 // The exit status of a child, killed after `killAfter` returns true (polled), or left to finish.
-int RunChild(const DataFolder& folder, const std::string& url, bool buy, const std::function<bool()>& killAfter = {}) {
+int RunChild(const DataFolder& folder, const std::string& url, bool buy,
+             const std::function<bool()>& killAfter = {}, int killAfterWrite = 0) {
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child == 0) RunGame(folder, url, buy);
+    if (child == 0) RunGame(folder, url, buy, killAfterWrite);
     if (child < 0) throw std::runtime_error("fork");
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     int status = 0;
@@ -155,11 +164,15 @@ protected:
 
     // Buys in a child killed when `killAfter` says, then starts twice more; checks that the carats
     // were given once if the store took the money (never otherwise) and the server has the report.
-    void BuyKilledThenStartAgain(const std::function<bool()>& killAfter, const nlohmann::json& knobs = {}) {
+    void BuyKilledThenStartAgain(const std::function<bool()>& killAfter, const nlohmann::json& knobs = {},
+                                 int killAfterWrite = 0) {
         DataFolder folder;
         server->Reset();
         if (!knobs.empty()) server->SetKnobs(knobs);
-        RunChild(folder, server->BaseUrl(), true, killAfter);
+        const int bought = RunChild(folder, server->BaseUrl(), true, killAfter, killAfterWrite);
+        if (killAfterWrite > 0) {
+            ASSERT_TRUE(WIFSIGNALED(bought)) << "the purchase made fewer writes than " << killAfterWrite;
+        }
         server->Command({{"cmd", "reset"}, {"records", false}});  // answers at once from now on
         const bool paid = Paid(folder);
         EXPECT_EQ(RunChild(folder, server->BaseUrl(), false), 0);
@@ -186,6 +199,21 @@ PurchaseServerProcess* PurchaseKillFlowTest::server = nullptr;
 
 TEST_F(PurchaseKillFlowTest, ARunThatIsNotKilledGivesOnce) {
     BuyKilledThenStartAgain({});
+}
+
+// Each write of a purchase (the store's "paid", the waiting report, the profile with the carats,
+// the report's clean-up, the store's "complete"...) is a state a kill can leave on the device.
+TEST_F(PurchaseKillFlowTest, KilledRightAfterEachWriteOfThePurchase) {
+    DataFolder reference;
+    server->Reset();
+    const int status = RunChild(reference, server->BaseUrl(), true);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int writes = WEXITSTATUS(status);
+    ASSERT_GE(writes, 3);  // paid, the waiting report, the profile: at the least
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE("killed after write " + std::to_string(write) + " of " + std::to_string(writes));
+        BuyKilledThenStartAgain({}, {}, write);
+    }
 }
 
 TEST_F(PurchaseKillFlowTest, KilledWhileTheServerHoldsTheReport) {
