@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/profile/Save_Purchase.h"
 #include "platform/net/HttpClient.h"
+#include "services/store/PurchaseServerAnswer.h"
 #include "services/store/PurchaseService.h"
 #include "services/store/TypeValueObj.h"
 #include "services/upkeep/PurchaseReportResend.h"
@@ -24,6 +26,10 @@ public:
         int resendMs = 2000;
         int customerServiceMs = 3000;
         int connectMs = 3000;
+
+        // "purchaseServer.firstReportTimeoutMs" and "purchaseServer.connectTimeoutMs"; the resend
+        // and customer-service limits are the server's contract and stay as they are.
+        static Limits FromSettings();
     };
 
     // `baseUrl` ends in "/request/"; `applicationId` is the game's package name. `http` is not owned.
@@ -43,6 +49,11 @@ public:
     // pending report forgotten: true. Refused or unanswered: false, the report waits for a resend.
     bool SendCheckBilling_AOS(const StoreProduct& product, std::string_view productid);
 
+    // A delivery that no shop waits for, or for another product than the one pressed: reported under
+    // the product it names, given on acceptance and shown with the purchase popup
+    // (Account::m_purchase_again_success). True when given.
+    bool ReportDelivered(const StoreProduct& product);
+
     // PurchaseReportResend: the answer's result, or none without a usable answer.
     std::optional<int> SendCheckBilling_AOS_Again(std::string_view packageName, std::string_view productID,
                                                   std::string_view purchaseToken,
@@ -60,6 +71,16 @@ public:
     const std::string& m_url() const { return baseUrl; }
 
 private:
+    // POSTs `body` to baseUrl + name; the answer only when it has an integer result.
+    std::optional<PurchaseServerAnswer> Exchange(std::string_view name, const nlohmann::ordered_json& body,
+                                                 int timeoutMs);
+    std::optional<int> Report(std::string_view packageName, std::string_view productID,
+                              std::string_view purchaseToken, std::string_view receiptDesc, int timeoutMs);
+    // Gives an accepted report's product, saves the profile, then forgets the report.
+    // The product's code when given.
+    std::optional<int> GrantAccepted(const Save_Purchase& record);
+    std::optional<int> ReportPurchase(const StoreProduct& product, std::string_view productid);
+
     net::HttpClient& http;
     std::string baseUrl;
     std::string applicationId;

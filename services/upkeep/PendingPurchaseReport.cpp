@@ -5,6 +5,7 @@
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
 #include "platform/log/Log.h"
+#include "services/store/PendingPurchaseQueue.h"
 #include "services/upkeep/PurchaseGrant.h"
 #include "services/upkeep/PurchaseReportResend.h"
 
@@ -34,33 +35,42 @@ std::optional<int> Send(const Save_Purchase& record) {
 
 }  // namespace
 
-void PendingPurchaseReport::Resend(Account& account) {
-    const std::optional<Save_Purchase> record = SaveDataUtility::Load_Purchase(SaveDataUtility::PurchaseKey);
-    if (!record) return;
-    const std::optional<int> result = Send(*record);
-    if (result != 0) {
-        if (result) {
-            logging::Info(
-                "PendingPurchaseReport: the report for {0} was refused ({1}); it is sent again at the next "
-                "start",
-                record->productID, *result);
-        }
-        return;
-    }
-    const std::optional<int> code = PurchaseGrant::Grant(account, record->productID);
+
+namespace {
+
+void GrantAccepted(Account& account, const Save_Purchase& record) {
+    const std::optional<int> code = PurchaseGrant::Grant(account, record.productID);
     if (!code) {
         // Accepted, but for nothing the game sells: there is nothing to give and nothing to send again.
         logging::Warning("PendingPurchaseReport: the accepted report names the unknown product {0}",
-                         record->productID);
-        SaveDataUtility::Save_Purchase_Clean();
+                         record.productID);
+        PendingPurchaseQueue::Remove(record);
         return;
     }
     account.m_purchase_again_success_num = *code;
     if (SaveDataUtility::Save(account)) {
-        SaveDataUtility::Save_Purchase_Clean();
+        PendingPurchaseQueue::Remove(record);
     } else {
         logging::Warning("PendingPurchaseReport: the profile with {0} was not stored; the report is kept",
-                         record->productID);
+                         record.productID);
     }
     account.m_purchase_again_success = true;
+}
+
+}  // namespace
+
+void PendingPurchaseReport::Resend(Account& account) {
+    // Oldest first; a report without an answer (no network) ends the round, a refused one does not.
+    for (const Save_Purchase& record : PendingPurchaseQueue::Load()) {
+        const std::optional<int> result = Send(record);
+        if (!result) return;
+        if (*result != 0) {
+            logging::Info(
+                "PendingPurchaseReport: the report for {0} was refused ({1}); it is sent again at the next "
+                "start",
+                record.productID, *result);
+            continue;
+        }
+        GrantAccepted(account, record);
+    }
 }
