@@ -7,6 +7,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import socket
 import sqlite3
 import sys
@@ -301,6 +302,8 @@ def main(argv=None):
              "control_port": control.port if control else None, "scheme": server.scheme,
              "base_url": "%s://%s:%d%s" % (server.scheme, host, server.port, args.base),
              "ca_file": paths.get("ca"), "stranger_ca_file": paths.get("stranger-ca")}
+    # A test that ends the server with SIGTERM still gets the temporary certificates removed.
+    signal.signal(signal.SIGTERM, lambda number, frame: server.quitting.set())
     sys.stdout.write(json.dumps(ready) + "\n")
     sys.stdout.flush()
     try:

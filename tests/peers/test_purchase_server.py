@@ -282,6 +282,17 @@ class LifecycleTest(unittest.TestCase):
         self.assertEqual(done.returncode, 2)
         self.assertIn("bad --knobs", done.stderr)
 
+    def test_sigterm_ends_the_server_and_removes_its_temporary_certificates(self):
+        server = ServerProcess("--tls")
+        folder = os.path.dirname(server.ready["ca_file"])
+        self.assertTrue(os.path.isdir(folder))
+        server.process.terminate()
+        try:
+            self.assertEqual(server.process.wait(10), 0)
+        finally:
+            server.close()
+        self.assertFalse(os.path.exists(folder))
+
     def test_quit_ends_the_process(self):
         server = ServerProcess()
         server.ok("quit")
