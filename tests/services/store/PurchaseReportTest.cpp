@@ -72,7 +72,7 @@ TEST_F(PurchaseReportTest, OnlyAnIntegerResultCountsAsAnAnswer) {
 }
 
 TEST_F(PurchaseReportTest, AnAcceptedFirstReportGivesSavesAndOnlyThenForgets) {
-    http.onPost = [this](const net::HttpPost&) {
+    http.onPost = [](const net::HttpPost&) {
         // Written down before it is sent.
         EXPECT_EQ(PendingPurchaseQueue::Load(), std::vector<Save_Purchase>{Record("carat550", "GPA.2")});
     };
