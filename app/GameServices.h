@@ -1,7 +1,7 @@
 #pragma once
 // GameServices: the services a desktop run of the game is wired to, made once at start-up: crash
 // reports and analytics, the games service with the cloud saved game, the consent step and the ad
-// manager with its upkeep, the mission table and the calendar, and the profile's links to them.
+// manager with its upkeep, the store and the purchase report, the reminders, the game's texts, the mission table and the calendar, and the profile's links to them.
 // Until the start scenes exist, the start-up they would run lives here too (StartUpServices).
 
 #include <filesystem>
@@ -9,10 +9,17 @@
 
 #include "core/tables/DBMgr.h"
 #include "core/time/GlobalVariables.h"
+#include "platform/text/Localization.h"
 #include "services/ads/desktop/HouseAdNetwork.h"
 #include "services/analytics/DesktopAnalyticsServices.h"
 #include "services/consent/desktop/DesktopConsentModule.h"
 #include "services/games/desktop/DesktopGamesService.h"
+#include "services/notifications/desktop/DesktopNotifications.h"
+#include "platform/net/CurlHttpClient.h"
+#include "services/store/BillingMgr.h"
+#include "services/store/StoreManager.h"
+#include "services/store/desktop/DesktopTestStore.h"
+#include "ui/store/PurchaseConfirmScreen.h"
 #include "ui/ads/HouseAdScreen.h"
 #include "ui/consent/ConsentFormScreen.h"
 
@@ -43,6 +50,14 @@ private:
     HouseAdNetwork adNetwork;
     ConsentFormScreen::Presenter consentForm;
     DesktopConsentModule consent;
+    std::unique_ptr<DesktopNotifications> notifications;
+    // Purchases: the desktop test store, its confirmation, and the purchase report over HTTPS.
+    net::CurlHttpClient purchaseHttp;
+    BillingMgr billing;
+    PurchaseConfirmScreen::Presenter purchaseConfirmation;
+    DesktopTestStore testStore;
+    StoreManager store;
+    text::Localization texts;
     DBMgr missions;
     GlobalVariables calendar;
 };

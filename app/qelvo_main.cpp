@@ -216,15 +216,14 @@ int main(int argc, char** argv) {
 
     engine::Engine world;
     engine::Assets::SetRoots(assetRoots);
-    // Crash reports from here on; analytics and the report of a crash in the last run; the games
-    // service.
-    GameServices services(options.dataDirectory, configuration);
     if (!StageCanBePlayed(options.stage)) return 2;
     if (options.seedGiven) engine::Random::Seed(options.seed);
 
     device::DesktopDevice deviceFacilities(&configuration);
     deviceFacilities.SetQuitHandler([&world] { world.Quit(); });
     device::SetCurrent(&deviceFacilities);
+    // Crash reports from here on, and every desktop service of the run (GameServices.h).
+    GameServices services(options.dataDirectory, configuration);
     const device::ScreenSize screen = deviceFacilities.Screen();
     world.SetScreenSize(screen.width, screen.height);
     ui::SetDeviceScreen({deviceFacilities.ApiLevel(), deviceFacilities.GetSafeArea().height});

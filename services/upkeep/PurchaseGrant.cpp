@@ -56,3 +56,8 @@ std::optional<int> PurchaseGrant::Grant(Account& account, std::string_view produ
     }
     return product->code;
 }
+
+std::optional<int> PurchaseGrant::CodeOf(std::string_view productId) {
+    if (const Product* product = Find(productId)) return product->code;
+    return std::nullopt;
+}

@@ -1,9 +1,11 @@
 #include "ui/store/PurchaseConfirmPanel.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "board/templates/TemplateParts.h"
+#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Collider.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UIRoot.h"
+#include "services/upkeep/PurchaseGrant.h"
 
 namespace {
 
@@ -24,8 +27,14 @@ constexpr float kCardHeight = 620.0f;
 constexpr float kTextWidth = 540.0f;
 constexpr engine::Color kInk{0.29f, 0.20f, 0.13f, 1.0f};
 
-// "com.varokgames.qelvo.iap.carat300" reads "carat300".
-std::string ShortName(const std::string& id) {
+// The product's name in the player's language ("300 Carat"); a product the game does not know
+// reads as the end of its id ("com.varokgames.qelvo.iap.carat300" reads "carat300").
+std::string ProductName(const std::string& id) {
+    const Account* account = Account::Current();
+    if (const std::optional<int> code = PurchaseGrant::CodeOf(id); code && account != nullptr) {
+        const std::string name = account->GetProductName(*code);
+        if (!name.empty()) return name;
+    }
     const std::size_t dot = id.rfind('.');
     return dot == std::string::npos ? id : id.substr(dot + 1);
 }
@@ -94,7 +103,7 @@ void PurchaseConfirmPanel::Build(const StoreProduct& product) {
 
     const float top = kCardHeight / 2.0f;
     Text(Child(card, "Label_Title", {0.0f, top - 80.0f, 0.0f}), "Confirm purchase", 44, kInk, kTextWidth, 64.0f);
-    Text(Child(card, "Label_Product", {0.0f, top - 190.0f, 0.0f}), ShortName(product.id), 36, kInk, kTextWidth, 56.0f);
+    Text(Child(card, "Label_Product", {0.0f, top - 190.0f, 0.0f}), ProductName(product.id), 36, kInk, kTextWidth, 56.0f);
     Text(Child(card, "Label_Price", {0.0f, top - 270.0f, 0.0f}), product.localizedPriceString, 48,
          {0.10f, 0.45f, 0.20f, 1.0f}, kTextWidth, 64.0f);
     Text(Child(card, "Label_Note", {0.0f, top - 360.0f, 0.0f}), "Desktop test store: no money is charged.", 26,
