@@ -50,6 +50,10 @@ public:
     }
     bool SetInt64(std::string_view key, std::int64_t value) override { return Wrote(inner.SetInt64(key, value)); }
     bool DeleteKey(std::string_view key) override { return Wrote(inner.DeleteKey(key)); }
+    // A group's writes land when it ends: a kill inside the group leaves none of them, a kill right
+    // after its end leaves them all.
+    void BeginGroup() override { inner.BeginGroup(); }
+    bool EndGroup() override { return Wrote(inner.EndGroup()); }
 
 private:
     bool Wrote(bool stored) {

@@ -197,18 +197,16 @@ protected:
 };
 PurchaseServerProcess* PurchaseKillFlowTest::server = nullptr;
 
-// The kills below are switched off until the game stops giving a purchase twice: today a purchase
-// killed after its report was written down is given again by the resend at the next start (the
-// profile save and the report's clean-up are two writes) and again when the phone's store hands
-// the unconsumed purchase over (nothing recognises its token). Run them with
-// --gtest_also_run_disabled_tests --gtest_filter='PurchaseKill*'.
+// A purchase killed after its report was written down was once given again by the resend at the
+// next start (the profile save and the report's clean-up were two writes) and again when the
+// phone's store handed the unfinished purchase over (nothing recognised its token).
 TEST_F(PurchaseKillFlowTest, ARunThatIsNotKilledGivesOnce) {
     BuyKilledThenStartAgain({});
 }
 
 // Each write of a purchase (the store's "paid", the waiting report, the profile with the carats,
 // the report's clean-up, the store's "complete"...) is a state a kill can leave on the device.
-TEST_F(PurchaseKillFlowTest, DISABLED_KilledRightAfterEachWriteOfThePurchase) {
+TEST_F(PurchaseKillFlowTest, KilledRightAfterEachWriteOfThePurchase) {
     DataFolder reference;
     server->Reset();
     const int status = RunChild(reference, server->BaseUrl(), true);
@@ -221,25 +219,25 @@ TEST_F(PurchaseKillFlowTest, DISABLED_KilledRightAfterEachWriteOfThePurchase) {
     }
 }
 
-TEST_F(PurchaseKillFlowTest, DISABLED_KilledWhileTheServerHoldsTheReport) {
+TEST_F(PurchaseKillFlowTest, KilledWhileTheServerHoldsTheReport) {
     BuyKilledThenStartAgain(WhenLogged({{"type", "request"}, {"endpoint", "purchasePlaystore"}}),
                             {{"delay", 30}});
 }
 
-TEST_F(PurchaseKillFlowTest, DISABLED_KilledRightAfterTheServerAnswered) {
+TEST_F(PurchaseKillFlowTest, KilledRightAfterTheServerAnswered) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         SCOPED_TRACE(attempt);
         BuyKilledThenStartAgain(WhenLogged({{"type", "answer"}, {"sent", true}}));
     }
 }
 
-TEST_F(PurchaseKillFlowTest, DISABLED_KilledWhileTheServerRefusesTheReport) {
+TEST_F(PurchaseKillFlowTest, KilledWhileTheServerRefusesTheReport) {
     BuyKilledThenStartAgain(WhenLogged({{"type", "answer"}, {"sent", true}}), {{"result", 1}});
 }
 
 // Kills spread over the whole run, measured on one that is not killed: each lands somewhere in the
 // start, the purchase, the report, the grant, the saves or the clean-up.
-TEST_F(PurchaseKillFlowTest, DISABLED_KilledAtTimesSpreadOverThePurchase) {
+TEST_F(PurchaseKillFlowTest, KilledAtTimesSpreadOverThePurchase) {
     DataFolder reference;
     server->Reset();
     const auto started = Clock::now();
