@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/templates/TemplateParts.h"
+#include "ui/framework/CardParts.h"
 #include "platform/device/DeviceFacilities.h"
 #include "platform/engine/Object.h"
 #include "platform/log/Log.h"
@@ -21,11 +22,11 @@ namespace {
 
 using engine::Object;
 using namespace template_parts;
+using namespace card_parts;
 
 constexpr float kCardWidth = 620.0f;
 constexpr float kCardHeight = 860.0f;
 constexpr float kTextWidth = 540.0f;
-constexpr engine::Color kInk{0.29f, 0.20f, 0.13f, 1.0f};     // text on the cream card
 constexpr engine::Color kLink{0.10f, 0.38f, 0.78f, 1.0f};    // the entries that lead further
 
 constexpr const char* kShortText =
@@ -46,31 +47,6 @@ const char* AnswerName(ConsentStatus status) {
         case ConsentStatus::Denied: return "Your answer now: refused";
         default: return "";
     }
-}
-
-ui::Label* Text(Object* object, const std::string& text, int fontSize, engine::Color colour, float width, float height) {
-    ui::Label* label = AddLabel(object, text, fontSize, colour);
-    label->SetSize(width, height);
-    label->SetOverflow(ui::LabelOverflow::ShrinkContent);
-    label->SetDepth(3);
-    return label;
-}
-
-Object* Button(Object* parent, const char* name, const char* sprite, engine::Vec3 at, const char* caption, float width,
-               std::function<void()> onClick) {
-    Object* button = Child(parent, name, at);
-    ui::Sprite* face = AddSprite(button, sprite, width, 90.0f);
-    face->SetType(ui::SpriteType::Sliced);
-    face->SetBorder({32, 32, 32, 32});
-    face->SetDepth(2);
-    button->AddComponent<ui::Collider>();
-    auto* click = button->AddComponent<ui::Button>();
-    click->pressScale = true;
-    click->onClick.push_back(ui::ClickEntry::Call(std::move(onClick)));
-    ui::Label* label = Text(Child(button, "Label"), caption, 36, engine::Color::White(), width - 30.0f, 60.0f);
-    label->SetEffect(ui::LabelEffect::Outline);
-    label->SetEffectColor({0.0f, 0.0f, 0.0f, 0.35f});
-    return button;
 }
 
 // A line of text that acts as a link.
@@ -98,26 +74,7 @@ ConsentFormPanel* ConsentFormPanel::Create(Object& root, ConsentFormPresenter::O
 }
 
 void ConsentFormPanel::Build(ConsentFormPresenter::Occasion occasion, ConsentStatus current) {
-    Object* root = GetObject();
-    // The dimmed, blurred game behind the form takes every touch that misses it.
-    Object* backdrop = Child(root, "Backdrop");
-    AddSprite(backdrop, "white", ui::UIRoot::kDesignWidth, ui::UIRoot::kDesignHeight * 2.0f, {0.02f, 0.03f, 0.08f, 0.6f})
-        ->SetMaterial("Sprite");
-    backdrop->AddComponent<ui::GrabPass>()->color = {0.55f, 0.58f, 0.70f, 1.0f};
-    backdrop->AddComponent<ui::Collider>();
-
-    Object* content = Child(root, "Group_Content");
-    auto* grow = content->AddComponent<ui::TweenScale>();
-    grow->from = {0.9f, 0.9f, 1.0f};
-    grow->to = engine::Vec3::One();
-    grow->duration = 0.15f;
-    grow->method = ui::TweenMethod::EaseOut;
-    Object* card = Child(content, "Sprite_Background");
-    ui::Sprite* art = AddSprite(card, "panel_popup", kCardWidth, kCardHeight);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({48, 48, 48, 48});
-    art->SetDepth(1);
-    card->AddComponent<ui::Collider>();
+    Object* card = BuildCard(GetObject(), kCardWidth, kCardHeight);
 
     const bool options = occasion == ConsentFormPresenter::Occasion::PrivacyOptions;
     const float top = kCardHeight / 2.0f;
