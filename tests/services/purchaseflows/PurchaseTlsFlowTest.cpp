@@ -1,7 +1,9 @@
 // The purchase report over HTTPS: the game trusts the test server's own CA and checks the
 // certificate, so a server it cannot verify never hears a report, and the report waits.
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/services/purchaseflows/PurchaseFlowFixture.h"
 
@@ -21,6 +23,16 @@ protected:
 
     nlohmann::json HandshakeFailures() {
         return server->Command({{"cmd", "log"}, {"where", {{"event", "tls_failed"}}}})["entries"];
+    }
+    // The server logs a refused handshake on its connection's thread, which may finish after the
+    // client has given up: wait for it, for a bounded time.
+    bool AHandshakeFailed() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (HandshakeFailures().empty()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
     }
 
     static PurchaseServerProcess* server;
@@ -51,7 +63,7 @@ TEST_F(PurchaseTlsFlowTest, ACertificateFromAnUnknownCaIsRefusedAndTheReportWait
                                                    ProductId("carat550")));
         EXPECT_EQ(account.m_myqelvo, before);
         EXPECT_TRUE(server->Requests("purchasePlaystore").empty());  // nothing crossed the wire
-        EXPECT_FALSE(HandshakeFailures().empty());
+        EXPECT_TRUE(AHandshakeFailed());
 
         Connect(server->BaseUrl(), server->CaFile());
         NextStart();
