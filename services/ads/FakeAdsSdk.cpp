@@ -119,6 +119,10 @@ FakeAdsSdk::FakeAdsSdk() : state(std::make_shared<FakeAdsState>()) { AdsSdk::Ins
 
 FakeAdsSdk::~FakeAdsSdk() {
     if (AdsSdk::Installed() == this) AdsSdk::Install(nullptr);
+    // Undelivered answers hold ads, and ads hold the state: let the circle go with the network.
+    state->events.clear();
+    for (auto& loads : state->pendingLoads) loads.clear();
+    state->initializeCompletion = nullptr;
 }
 
 void FakeAdsSdk::Initialize(std::function<void()> onComplete) {
