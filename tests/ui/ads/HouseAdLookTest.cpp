@@ -25,6 +25,7 @@
 #include "platform/ui/UIRoot.h"
 #include "services/ads/desktop/HouseAdNetwork.h"
 #include "tests/ui/GameArtFixture.h"
+#include "tests/ui/ScreenCamera.h"
 #include "ui/ads/HouseAdPanel.h"
 #include "ui/ads/HouseAdScreen.h"
 #include "ui/ads/HouseBannerView.h"
@@ -35,42 +36,21 @@ namespace {
 constexpr float kVideoSeconds = 5.0f;
 
 // A game in play behind the ads: the board and a few rows of bricks.
-void BuildGameScene() {
-    engine::Object* root = engine::CreateObject("UI Root");
-    root->AddComponent<ui::UIRoot>();
-    engine::Object* board = engine::CreateObject("Board", root);
-    board->AddComponent<ui::Panel>();
-    board->AddComponent<ui::Sprite>()->SetSpriteName("board_bg");
-    board->GetComponent<ui::Sprite>()->SetSize(720, 1280);
-    for (int brick = 0; brick < 18; ++brick) {
-        engine::Object* piece = engine::CreateObject("Brick", board);
-        piece->SetLocalPosition({-300.0f + (brick % 6) * 120.0f, 200.0f - (brick / 6) * 160.0f, 0.0f});
-        auto* sprite = piece->AddComponent<ui::Sprite>();
-        sprite->SetSpriteName("brick_" + std::to_string(brick % 8 + 1));
-        sprite->SetSize(100, 100);
-        sprite->SetDepth(1);
-    }
-}
+void BuildGameScene() { testsupport::BuildBoardBackdrop(18, 200.0f, 160.0f); }
 
 class HouseAdLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::MainLoopDispatcher::Clear();
         world.LoadScene("Game", BuildGameScene);
-        canvas = render::Canvas::OpenOffscreen();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(canvas->UseCatalogue(art::GameCatalogue()));
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, art::GameCatalogue());
-        canvas->SetDrawListener([this](const render::DrawCall& call) {
-            if (call.missing) missing.emplace_back(call.name);
-        });
+        camera = std::make_unique<testsupport::ScreenCamera>();
+        ASSERT_TRUE(camera->Ready());
         HouseAdNetwork::Config config;
         config.loadDelaySeconds = 0.0f;
         config.rewardedSeconds = kVideoSeconds;
         network = std::make_unique<HouseAdNetwork>(houseAds, config);
     }
     void TearDown() override {
-        if (canvas != nullptr) canvas->SetDrawListener(nullptr);
         network.reset();
         engine::MainLoopDispatcher::Clear();
     }
@@ -89,22 +69,12 @@ protected:
 
     static engine::Object* Shown(const char* path) { return engine::FindObject(std::string("UI Root/") + path); }
 
-    void Shoot(const std::string& name) {
-        missing.clear();
-        renderer->DrawFrame();
-        EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
-        const char* screens = std::getenv("QELVO_SCREENS_DIR");
-        if (screens == nullptr) return;
-        std::filesystem::create_directories(screens);
-        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(screens) / (name + ".png")).string())) << name;
-    }
+    void Shoot(const std::string& name) { camera->Shoot(name); }
 
     engine::testing::TestEngine world;
-    std::unique_ptr<render::Canvas> canvas;
-    std::unique_ptr<render::SceneRenderer> renderer;
+    std::unique_ptr<testsupport::ScreenCamera> camera;
     HouseAdScreen::Presenter houseAds;
     std::unique_ptr<HouseAdNetwork> network;
-    std::vector<std::string> missing;
     std::vector<std::string> events;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/ui/UIRoot.h"
 #include "services/consent/desktop/DesktopConsentModule.h"
 #include "tests/ui/GameArtFixture.h"
+#include "tests/ui/ScreenCamera.h"
 #include "ui/consent/ConsentFormPanel.h"
 #include "ui/consent/ConsentFormScreen.h"
 #include "ui/framework/BackButtonHandler.h"
@@ -34,22 +35,7 @@ namespace {
 constexpr const char* kForm = "UI Root/ConsentForm/Group_Content/Sprite_Background/";
 
 // The start scene behind the form: the game's backdrop with a few bricks.
-void BuildStartScene() {
-    engine::Object* root = engine::CreateObject("UI Root");
-    root->AddComponent<ui::UIRoot>();
-    engine::Object* board = engine::CreateObject("Board", root);
-    board->AddComponent<ui::Panel>();
-    board->AddComponent<ui::Sprite>()->SetSpriteName("board_bg");
-    board->GetComponent<ui::Sprite>()->SetSize(720, 1280);
-    for (int brick = 0; brick < 12; ++brick) {
-        engine::Object* piece = engine::CreateObject("Brick", board);
-        piece->SetLocalPosition({-300.0f + (brick % 6) * 120.0f, 500.0f - (brick / 6) * 900.0f, 0.0f});
-        auto* sprite = piece->AddComponent<ui::Sprite>();
-        sprite->SetSpriteName("brick_" + std::to_string(brick % 8 + 1));
-        sprite->SetSize(100, 100);
-        sprite->SetDepth(1);
-    }
-}
+void BuildStartScene() { testsupport::BuildBoardBackdrop(12, 500.0f, 900.0f); }
 
 class ConsentFormLookTest : public ::testing::Test {
 protected:
@@ -58,17 +44,11 @@ protected:
         prefs::SetCurrent(&store);
         world.LoadScene("Start_gdpr", BuildStartScene);
         BackButtonHandler::Instance();
-        canvas = render::Canvas::OpenOffscreen();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(canvas->UseCatalogue(art::GameCatalogue()));
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, art::GameCatalogue());
-        canvas->SetDrawListener([this](const render::DrawCall& call) {
-            if (call.missing) missing.emplace_back(call.name);
-        });
+        camera = std::make_unique<testsupport::ScreenCamera>();
+        ASSERT_TRUE(camera->Ready());
         module = std::make_unique<DesktopConsentModule>(consentForm, DesktopConsentModule::Config{true, true});
     }
     void TearDown() override {
-        if (canvas != nullptr) canvas->SetDrawListener(nullptr);
         module.reset();
         prefs::SetCurrent(nullptr);
         engine::MainLoopDispatcher::Clear();
@@ -90,23 +70,13 @@ protected:
         return label != nullptr ? label->Text() : "(nothing at " + path + ")";
     }
 
-    void Shoot(const std::string& name) {
-        missing.clear();
-        renderer->DrawFrame();
-        EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
-        const char* screens = std::getenv("QELVO_SCREENS_DIR");
-        if (screens == nullptr) return;
-        std::filesystem::create_directories(screens);
-        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(screens) / (name + ".png")).string())) << name;
-    }
+    void Shoot(const std::string& name) { camera->Shoot(name); }
 
     engine::testing::TestEngine world;
     prefs::MemoryPreferenceStore store;
-    std::unique_ptr<render::Canvas> canvas;
-    std::unique_ptr<render::SceneRenderer> renderer;
+    std::unique_ptr<testsupport::ScreenCamera> camera;
     ConsentFormScreen::Presenter consentForm;
     std::unique_ptr<DesktopConsentModule> module;
-    std::vector<std::string> missing;
     int completions = 0;
     std::optional<std::string> lastError;
 };

@@ -28,6 +28,7 @@
 #include "services/store/StoreManager.h"
 #include "services/store/desktop/DesktopTestStore.h"
 #include "tests/ui/GameArtFixture.h"
+#include "tests/ui/ScreenCamera.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/store/PurchaseConfirmScreen.h"
 
@@ -36,14 +37,7 @@ namespace {
 constexpr const char* kCard = "UI Root/PurchaseConfirm/Group_Content/Sprite_Background/";
 const std::string kCarats = std::string(GlobalDefine::IAP_PRODUCT_IDS[0]);
 
-void BuildShopScene() {
-    engine::Object* root = engine::CreateObject("UI Root");
-    root->AddComponent<ui::UIRoot>();
-    engine::Object* board = engine::CreateObject("Board", root);
-    board->AddComponent<ui::Panel>();
-    board->AddComponent<ui::Sprite>()->SetSpriteName("board_bg");
-    board->GetComponent<ui::Sprite>()->SetSize(720, 1280);
-}
+void BuildShopScene() { testsupport::BuildBoardBackdrop(0, 0.0f, 0.0f); }
 
 class PurchaseConfirmLookTest : public ::testing::Test {
 protected:
@@ -53,20 +47,14 @@ protected:
         account.profileSource = ProfileSource::FirstRun;
         world.LoadScene("Title", BuildShopScene);
         BackButtonHandler::Instance();
-        canvas = render::Canvas::OpenOffscreen();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(canvas->UseCatalogue(art::GameCatalogue()));
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, art::GameCatalogue());
-        canvas->SetDrawListener([this](const render::DrawCall& call) {
-            if (call.missing) missing.emplace_back(call.name);
-        });
+        camera = std::make_unique<testsupport::ScreenCamera>();
+        ASSERT_TRUE(camera->Ready());
         desktop.confirmation = &confirmation;
         manager.Initialize({kCarats}, {});
         ui::StepFrames(1);
         ASSERT_TRUE(manager.IsInitialized());
     }
     void TearDown() override {
-        if (canvas != nullptr) canvas->SetDrawListener(nullptr);
         prefs::SetCurrent(nullptr);
         engine::MainLoopDispatcher::Clear();
     }
@@ -75,22 +63,12 @@ protected:
         manager.Purchase(kCarats, [this](bool bought) { answers.push_back(bought); });
         ui::StepFrames(1);
     }
-    void Shoot(const std::string& name) {
-        missing.clear();
-        renderer->DrawFrame();
-        EXPECT_TRUE(missing.empty()) << name << " draws the placeholder for " << missing.front();
-        const char* screens = std::getenv("QELVO_SCREENS_DIR");
-        if (screens == nullptr) return;
-        std::filesystem::create_directories(screens);
-        EXPECT_TRUE(canvas->SaveScreenshot((std::filesystem::path(screens) / (name + ".png")).string())) << name;
-    }
+    void Shoot(const std::string& name) { camera->Shoot(name); }
 
     engine::testing::TestEngine world;
     prefs::MemoryPreferenceStore store;
     Account account;
-    std::unique_ptr<render::Canvas> canvas;
-    std::unique_ptr<render::SceneRenderer> renderer;
-    std::vector<std::string> missing;
+    std::unique_ptr<testsupport::ScreenCamera> camera;
     net::FakeHttpClient http;
     BillingMgr billing{http, "http://127.0.0.1:3000/request/", "com.varokgames.qelvo"};
     DesktopTestStore desktop{R"({"products":[{"id":")" + kCarats + R"(","price":"$0.99"}]})", "com.varokgames.qelvo"};
