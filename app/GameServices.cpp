@@ -1,6 +1,5 @@
 #include "app/GameServices.h"
 
-#include "app/StartUpCloudRead.h"
 #include "core/profile/Account.h"
 #include "core/profile/GlobalDefine.h"
 #include "platform/device/DeviceFacilities.h"
@@ -35,6 +34,9 @@ GameServices::GameServices(const std::filesystem::path& dataDirectory, const set
     ConsentModule::Install(&consent);
     LocalNotifications::Install(notifications.get());
     notifications->StartWatching();
+    // The profile's snapshot goes to the games service's saved game; the profile load decides
+    // whether this run may write it (a cloud that could not be read is not written over).
+    CloudSave::Install(GooglePlayMgr::Instance());
 }
 
 GameServices::~GameServices() {
@@ -57,11 +59,11 @@ void GameServices::LinkProfile() {
     } else {
         logging::Warning("GameServices > the game's texts could not be read: the screens show their keys");
     }
+    // The mission table is read and the calendar initialised by the start scene's steps.
     const TextResourceLoader packedText = [](const std::string& path) { return engine::Assets::ReadText(path); };
     missions.SetCsvReader(CsvReader(packedText, Cryptography(settings::Current().GetString("dataTables.textKey"))));
-    missions.LoadDataBase();
-    calendar.Initialize();
     PushMgr::UseCalendar(&calendar);
+    AdMgr::Instance()->upkeep.globalVariables = &calendar;
 
     AccountLinks& links = Account::Instance()->links;
     links.missions = &missions;
@@ -71,21 +73,4 @@ void GameServices::LinkProfile() {
     links.dayStateDates = [this] { return DayStateDates{calendar.GetNextBonusDate(), calendar.GetLastAttendanceDate()}; };
 }
 
-void GameServices::StartUp() {
-    Admgr_UMP::Instance();
-    AdMgr* ads = AdMgr::Instance();
-    ads->upkeep.globalVariables = &calendar;
-    ads->StartAdsLoad();
-    store.Initialize(std::vector<std::string>(GlobalDefine::IAP_PRODUCT_IDS.begin(), GlobalDefine::IAP_PRODUCT_IDS.end()),
-                     std::vector<std::string>(GlobalDefine::IAP_PRODUCT_PACKAGE_IDS.begin(),
-                                              GlobalDefine::IAP_PRODUCT_PACKAGE_IDS.end()));
-    ads->LoadData_purchase();
-    if (Account::Instance()->UserID().empty()) ads->start_CsNameCreate();
-    // The kept stage is taken by the game run itself (GameRun::TakeKeptStage) until the lobby offers it.
-    // A new profile gets its reminders, as the first-run profile of the start scene does.
-    if (Account::Instance()->profileSource == ProfileSource::FirstRun) PushMgr::Instance()->SendPush_GetFreeBox(false);
-
-    GooglePlayMgr::Instance()->activePlayGame();
-    StartUpCloudRead::Start();
-    Account::Instance()->m_playtime_checkstart = true;
-}
+StartManager::KeptObjects GameServices::KeptObjects() { return {&calendar, &missions, &store}; }

@@ -1,8 +1,9 @@
 #pragma once
 // GameServices: the services a desktop run of the game is wired to, made once at start-up: crash
 // reports and analytics, the games service with the cloud saved game, the consent step and the ad
-// manager with its upkeep, the store and the purchase report, the reminders, the game's texts, the mission table and the calendar, and the profile's links to them.
-// Until the start scenes exist, the start-up they would run lives here too (StartUpServices).
+// manager with its upkeep, the store and the purchase report, the reminders, the game's texts, the
+// mission table and the calendar, and the profile's links to them. It only makes and wires them: the
+// start scenes start them at their steps (StartManager::KeptObjects).
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui/store/PurchaseConfirmScreen.h"
 #include "ui/ads/HouseAdScreen.h"
 #include "ui/consent/ConsentFormScreen.h"
+#include "ui/start/StartManager.h"
 
 namespace settings {
 class Settings;
@@ -35,12 +37,11 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Loads the mission table and the calendar state and links the profile to them and to
-    // analytics. Before the profile is loaded.
+    // Reads the game's texts and links the profile to the mission table, the calendar, analytics
+    // and the texts. Before the first scene.
     void LinkProfile();
-    // Once the profile is loaded, before the first scene: the consent step, the ads, the silent
-    // sign-in and the cloud read, and the start-up checks, as the start scene runs them.
-    void StartUp();
+    // What the start scene's service loader starts: the calendar, the mission table, the store.
+    StartManager::KeptObjects KeptObjects();
 
 private:
     DesktopAnalyticsServices analytics;

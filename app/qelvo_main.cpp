@@ -1,5 +1,5 @@
 // qelvo: the game. Reads the settings, opens the player's data, starts the engine with its sound,
-// window (or offscreen canvas) and input, loads the first scene and runs the main loop.
+// window (or offscreen canvas) and input, loads the first of the start scenes and runs the main loop.
 
 #include <SDL.h>
 
@@ -16,12 +16,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameServices.h"
+#include "app/StartScenes.h"
 #include "core/profile/Account.h"
-#include "core/sound/SoundManager.h"
-#include "core/stages/StageMapCache.h"
+#include "core/stages/PlayMode.h"
 #include "core/time/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RandomSource.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInputSource.h"
@@ -46,6 +48,7 @@
 #include "play/GameScene.h"
 #include "ui/art/GameArt.h"
 #include "ui/GameScreenPanels.h"
+#include "ui/start/StartManager.h"
 
 namespace {
 
@@ -60,7 +63,30 @@ struct Options {
     std::string screenshotFile;
     std::string scriptFile;
     int stage = 1;
+    bool stageGiven = false;
+    std::string mode = "stage";
+    bool modeGiven = false;
 };
+
+// The play modes the command line names, by their stored numbers.
+constexpr std::pair<const char*, PlayMode> kModeNames[] = {
+    {"stage", PlayMode::Stage}, {"classic", PlayMode::Classic}, {"hundred", PlayMode::HundredBall}};
+
+PlayMode ModeNamed(const std::string& name) {
+    for (const auto& [text, mode] : kModeNames) {
+        if (name == text) return mode;
+    }
+    return PlayMode::Stage;
+}
+
+const char* ModeWord(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::Stage: return "stage";
+        case PlayMode::Classic: return "classic";
+        case PlayMode::HundredBall: return "hundred-ball";
+    }
+    return "stage";
+}
 
 constexpr int kHeadlessDefaultFrames = 60;
 
@@ -113,22 +139,6 @@ const char* StateName(Game::State state) {
         case Game::State::GameClear: return "GameClear";
     }
     return "unknown";
-}
-
-// Whether the stage's file is packed and reads; stages past the packed ones cannot be played yet.
-bool StageCanBePlayed(int stage) {
-    const TextResourceLoader packedText = [](const std::string& path) { return engine::Assets::ReadText(path); };
-    const bool elevenColumns = stage % 2 == 0;
-    StageReadOutcome outcome = StageReadOutcome::NotFound;
-    StageMapCache::Load(packedText, std::to_string(stage), elevenColumns, outcome);
-    if (outcome == StageReadOutcome::Read) return true;
-    const std::string path = StageMapCache::ResourcePath(std::to_string(stage), elevenColumns);
-    if (outcome == StageReadOutcome::NotFound) {
-        std::fprintf(stderr, "qelvo: stage %d cannot be played yet: there is no stage file %s\n", stage, path.c_str());
-    } else {
-        std::fprintf(stderr, "qelvo: stage %d cannot be played: its stage file %s is damaged\n", stage, path.c_str());
-    }
-    return false;
 }
 
 std::string DefaultDataDirectory() {
@@ -196,10 +206,20 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the last frame drawn")->check(PngFileName());
     app.add_option("--script", options.scriptFile, "Scripted input (frame action x y per line)")
         ->check(CLI::ExistingFile);
-    app.add_option("--stage", options.stage, "Stage to play (odd stages on 9 columns, even on 11)")
+    auto* stageOption = app.add_option("--stage", options.stage, "Stage to play at once (odd stages on 9 columns, even on 11)")
         ->check(WholeNumber(1, Account::max_stage, "a stage number from 1 to 12000"));
+    auto* modeOption = app.add_option("--mode", options.mode, "Mode to play at once: stage, classic or hundred")
+        ->check(CLI::IsMember({"stage", "classic", "hundred"}));
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = seedOption->count() > 0;
+    options.stageGiven = stageOption->count() > 0;
+    options.modeGiven = modeOption->count() > 0;
+    const PlayMode mode = ModeNamed(options.mode);
+    if (options.stageGiven && mode != PlayMode::Stage) {
+        std::fprintf(stderr, "qelvo: --stage: %s mode has no stages: give --stage with --mode stage only\n",
+                     options.mode.c_str());
+        return 2;
+    }
 
     std::vector<std::filesystem::path> assetRoots{QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR};
     if (!options.assetDirectories.empty()) assetRoots.assign(options.assetDirectories.begin(), options.assetDirectories.end());
@@ -216,7 +236,10 @@ int main(int argc, char** argv) {
 
     engine::Engine world;
     engine::Assets::SetRoots(assetRoots);
-    if (!StageCanBePlayed(options.stage)) return 2;
+    if (std::string failure; options.stageGiven && !GameRun::StageCanBePlayed(options.stage, &failure)) {
+        std::fprintf(stderr, "qelvo: %s\n", failure.c_str());
+        return 2;
+    }
     if (options.seedGiven) engine::Random::Seed(options.seed);
 
     device::DesktopDevice deviceFacilities(&configuration);
@@ -249,7 +272,6 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<audio::AudioBackend> sound = audio::OpenDesktopAudio(assetRoots, !options.headless);
     audio::SetCurrent(sound.get());
-    SoundManager::Instance()->Initialize();
 
     std::unique_ptr<render::SpriteCatalogue> catalogue;
     std::unique_ptr<render::SceneRenderer> renderer;
@@ -270,20 +292,23 @@ int main(int argc, char** argv) {
             input::ScreenMapping{canvas->DesignWidth(), canvas->DesignHeight(), screen.width, screen.height});
         world.SetInputSource(windowInput.get());
     }
-    if (canvas != nullptr && canvas->IsWindow()) deviceFacilities.KeepScreenAwake(true);
 
-    // What the start scene leaves for the game: the loaded profile, templates, pools, kept managers,
-    // thresholds; then the kept stage, once the stage is chosen.
+    // The start scenes start the services and load the profile; the game's screens are made by the
+    // screens' maker.
     services.LinkProfile();
-    GameRun::Prepare();
-    services.StartUp();
+    StartManager::kept = services.KeptObjects();
+    if (options.stageGiven || options.modeGiven) {
+        StartManager::launchRequest = StartManager::LaunchRequest{StoredNumberOf(mode), options.stage};
+        if (mode == PlayMode::Stage) Account::Instance()->select_stagenum = options.stage;
+    }
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
-    GameScene::Register();
-    Account::Instance()->select_stagenum = options.stage;
-    GameRun::TakeKeptStage();
-    engine::Scenes::LoadScene(std::string(GameScene::kName));
-    logging::Info("qelvo > seed {0}, stage {1}, {2}", options.seed, options.stage,
+    RegisterStartScenes();
+    engine::Scenes::LoadScene(FirstSceneOfRun());
+    logging::Info("qelvo > seed {0}, {1}, {2}", options.seed,
+                  StartManager::launchRequest ? (mode == PlayMode::Stage ? "stage " + std::to_string(options.stage)
+                                                                         : std::string(ModeWord(mode)) + " mode")
+                                              : std::string("the start scenes choose"),
                   options.headless ? "headless" : "in a window");
 
     FrameTimer timer;
@@ -293,17 +318,27 @@ int main(int argc, char** argv) {
         if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
         if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
     }
-    // The closing line: frames run, the stage played, the game's state (Ready: a turn is set up and the
-    // lines move in; Control: the player aims; Waiting: a volley is in flight; GameOver; GameClear) and
-    // the score.
-    if (const Game* game = Game::instance.Get()) {
-        std::printf("qelvo: %lld frames; stage %d, state %s, score %d%s\n",
-                    static_cast<long long>(engine::Time::FrameCount()), Account::Instance()->select_stagenum,
-                    StateName(game->state),
+    // The closing line: frames run, then in the game scene the stage (or mode) played, the game's
+    // state (Ready: a turn is set up and the lines move in; Control: the player aims; Waiting: a volley
+    // is in flight; GameOver; GameClear) and the score; before it the stage chosen (state None) and
+    // the scene the run is in.
+    const long long framesRun = static_cast<long long>(engine::Time::FrameCount());
+    const Account* account = Account::Instance();
+    const std::string& scene = engine::Scenes::ActiveSceneName();
+    const Game* game = scene == GameScene::kName ? Game::instance.Get() : nullptr;
+    const PlayMode played = PlayModeOf(account->GameMode());
+    const std::string what = played == PlayMode::Stage ? "stage " + std::to_string(account->select_stagenum)
+                                                       : std::string(ModeWord(played));
+    if (game != nullptr) {
+        std::printf("qelvo: %lld frames; %s, state %s, score %d%s\n", framesRun, what.c_str(), StateName(game->state),
                     game->currentscore, TimeManager::Instance()->IsPaused() ? ", paused" : "");
+    } else if (account->select_stagenum > 0 || played != PlayMode::Stage) {
+        std::printf("qelvo: %lld frames; %s, state None, score 0; scene %s\n", framesRun, what.c_str(), scene.c_str());
     } else {
-        std::printf("qelvo: %lld frames; no game scene\n", static_cast<long long>(engine::Time::FrameCount()));
+        std::printf("qelvo: %lld frames; scene %s\n", framesRun, scene.c_str());
     }
+    StartManager::launchRequest.reset();
+    StartManager::kept = {};
     if (!world.QuitRequested()) world.Quit();
 
     int status = 0;

@@ -40,6 +40,8 @@ void AddIconArt(RecipeTable& add);
 void AddScreenArt(RecipeTable& add, render::FontSet* glyphs);
 // The popups' spinner and reward glow.
 void AddPopupArt(RecipeTable& add);
+// The start and title screens.
+void AddStartArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

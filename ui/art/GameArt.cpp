@@ -17,6 +17,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddIconArt(add);
     AddScreenArt(add, glyphs);
     AddPopupArt(add);
+    AddStartArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

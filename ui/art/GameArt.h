@@ -25,6 +25,8 @@
 //   hit score   "saga_stage_num_0" .. "_9" (white, tinted by the hit's tier)
 //   effects     "fx_glow", "fx_spark", "fx_ring", "fx_square", "fx_triangle" (white, tinted by the
 //               particle or the effect)
+//   start       "start_bg", "start_logo", "start_checkbox", "start_check", "start_scroll_track",
+//               "start_scroll_thumb" (the start and title screens)
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).

@@ -2,11 +2,14 @@
 
 #include "core/profile/Account.h"
 
-// Stand-in until the loader is built: the device path only.
+// Stand-in until the loader is built: the device path only, and a new profile's first start.
 engine::Routine ProfileLoader::LoadData() {
-    Account::Instance()->LoadStoredProfile(DateTime::Now());
+    if (Account::Instance()->LoadStoredProfile(DateTime::Now()) == ProfileSource::FirstRun) CreateDefaultData();
     co_return;
 }
 void ProfileLoader::CloseOverlay() {}
-void ProfileLoader::CreateDefaultData() { Account::Instance()->isLoadDelay = true; }
+void ProfileLoader::CreateDefaultData() {
+    Account::Instance()->m_firstAttendance = true;
+    Account::Instance()->isLoadDelay = true;
+}
 void ProfileLoader::ResetData(const SaveData_Cloud*) {}

@@ -1,0 +1,35 @@
+#pragma once
+// The title scene "Title", built by code, where a returning player lands after the start scene: the
+// game's name, the player's progress (the next stage, stars, carats) and a Play button that starts
+// the next stage in stage mode (the one after the last cleared, up to the last stage there is).
+//
+// Tree: UI Root/{Background, Content/{Logo, Label_Name, Progress/{Label_Stage, Label_Caption, Stars/Label,
+//   Carats/Label}, Button_Play/Label}}. The controller TitleScene sits on the UI root.
+
+#include <string_view>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Object;
+}
+
+class TitleScene : public engine::Component {
+public:
+    static constexpr std::string_view kName = "Title";
+    static constexpr const char* kPlayButtonPath = "UI Root/Content/Button_Play";
+    // Registers the scene under "Title".
+    static void Register();
+    // Makes the scene's objects in the active scene; returns the UI root.
+    static engine::Object* Build();
+
+    // The stage the Play button starts: the one after the last cleared, capped at the last stage
+    // whose file can be played.
+    static int NextStage();
+
+    void OnBegin() override;
+    void OnClickPlay();
+
+private:
+    bool leaving = false;
+};
