@@ -32,6 +32,8 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedWithAMessageThatSaysWhy) {
         {"--seed 18446744073709551616", "--seed: '18446744073709551616' is out of range"},
         {"--screenshot x.jpg", "--screenshot: 'x.jpg' does not end in .png: the screenshot is a PNG picture"},
         {"--screenshot /no/such/folder/x.png", "the folder /no/such/folder does not exist"},
+        {"--mode arcade", "--mode: arcade not in {stage,classic,hundred}"},
+        {"--stage 3 --mode classic", "--stage: classic mode has no stages"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -44,14 +46,20 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedWithAMessageThatSaysWhy) {
 
 TEST_F(CommandLineTest, GoodOptionsAreTakenAndTheClosingLineNamesTheState) {
     struct Case {
-        const char* arguments;
-        const char* closing;
+        std::string arguments;
+        std::string closing;
     };
+    const std::string played = Frames(300);
     const Case cases[] = {
-        {"--frames 1", R"(qelvo: 1 frames; stage 1, state None, score 0)"},  // the scene starts in its first frame
-        {"--stage 40 --frames 300", R"(qelvo: 300 frames; stage 40, state (Ready|Control), score 0)"},
-        {"--seed 18446744073709551615 --frames 300", R"(qelvo: 300 frames; stage 1, state (Ready|Control), score 0)"},
-        {"--frames 300 --screenshot FOLDER/shot.PNG", R"(qelvo: 300 frames; stage 1, state (Ready|Control), score 0)"},
+        // Before the game scene the closing line names the stage chosen, in state None.
+        {"--stage 1 --frames 1", R"(qelvo: 1 frames; stage 1, state None, score 0)"},
+        {"--stage 40 --frames " + played, "qelvo: " + played + R"( frames; stage 40, state (Ready|Control), score 0)"},
+        {"--seed 18446744073709551615 --frames " + played,
+         "qelvo: " + played + R"( frames; stage 1, state (Ready|Control), score 0)"},
+        {"--frames " + played + " --screenshot FOLDER/shot.PNG",
+         "qelvo: " + played + R"( frames; stage 1, state (Ready|Control), score 0)"},
+        {"--mode hundred --frames " + played, "qelvo: " + played + R"( frames; hundred-ball, state (Ready|Control), score 0)"},
+        {"--mode classic --frames " + played, "qelvo: " + played + R"( frames; classic, state \w+, score 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -37,7 +37,7 @@ TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies)
     for (const char* stage : {"1", "2"}) {
         SCOPED_TRACE(stage);
         const std::filesystem::path shot = folder / (std::string("stage-") + stage + ".png");
-        const RunResult run = RunQelvo(Common() + " --frames 240 --seed 1 --stage " + stage + " --screenshot '" + shot.string() + "'");
+        const RunResult run = RunQelvo(Common() + " --frames " + Frames(240) + " --seed 1 --stage " + stage + " --screenshot '" + shot.string() + "'");
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
 
@@ -57,8 +57,8 @@ TEST_F(QelvoRunTest, HeadlessRunWritesAScreenshotOfTheDrawnBoardForBothFamilies)
 TEST_F(QelvoRunTest, ScriptedTouchesReachTheScenesButtons) {
     const std::filesystem::path script = folder / "tap.txt";
     // The pause button in the top left corner (screen pixels, y up), once the stage has started.
-    std::ofstream(script) << "200 press 40 1220\n201 release\n";
-    const RunResult run = RunQelvo(Common() + " --frames 240 --script '" + script.string() + "'");
+    std::ofstream(script) << Frames(200) << " press 40 1220\n" << Frames(201) << " release\n";
+    const RunResult run = RunQelvo(Common() + " --frames " + Frames(240) + " --script '" + script.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(", paused"), std::string::npos) << run.output;
 }

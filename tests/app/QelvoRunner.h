@@ -11,6 +11,13 @@
 
 #include "tests/support/TempPath.h"
 
+// Frames a headless run spends in the start scenes before the game scene is there (the version check
+// offline, the logo and the start-up steps); a run that plays N frames of a game runs
+// kStartFrames + N. Scripted input counts from the run's first frame too.
+constexpr int kStartFrames = 140;
+
+inline std::string Frames(int gameFrames) { return std::to_string(kStartFrames + gameFrames); }
+
 struct RunResult {
     int status = -1;
     std::string output;  // standard output and the log together

@@ -22,7 +22,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 class ServicesRunTest : public QelvoRunTest {};
 
 TEST_F(ServicesRunTest, AStageStartWritesItsAnalyticsEvent) {
-    const RunResult run = RunQelvo(Common() + " --stage 3 --frames 120");
+    const RunResult run = RunQelvo(Common() + " --stage 3 --frames " + Frames(120));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string events = ReadAll(DataFolder() / "analytics.jsonl");
     EXPECT_NE(events.find(R"("event":"ci_logo")"), std::string::npos) << events;
@@ -30,7 +30,7 @@ TEST_F(ServicesRunTest, AStageStartWritesItsAnalyticsEvent) {
 }
 
 TEST_F(ServicesRunTest, TheSavedGameIsReadBackAtTheNextStart) {
-    const RunResult first = RunQelvo(Common() + " --stage 1 --frames 120");
+    const RunResult first = RunQelvo(Common() + " --stage 1 --frames " + Frames(120));
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("the saved game reads: empty, 0 bytes"), std::string::npos) << first.output;
 
@@ -39,7 +39,7 @@ TEST_F(ServicesRunTest, TheSavedGameIsReadBackAtTheNextStart) {
     std::string failure;
     ASSERT_TRUE(folder.Write("game_save_data_qelvo", games::Bytes(snapshot.begin(), snapshot.end()), &failure)) << failure;
 
-    const RunResult next = RunQelvo(Common() + " --stage 1 --frames 120");
+    const RunResult next = RunQelvo(Common() + " --stage 1 --frames " + Frames(120));
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_NE(next.output.find("the saved game reads: read, " + std::to_string(snapshot.size()) + " bytes"),
               std::string::npos)

@@ -27,7 +27,7 @@ protected:
     // One volley up the board: its turn ends, and the next turn keeps the stage.
     std::string OneVolley() const {
         const std::filesystem::path script = folder / "volley.txt";
-        std::ofstream(script) << "200 press 360 400\n203 move 300 300\n206 release\n";
+        std::ofstream(script) << Frames(200) << " press 360 400\n" << Frames(203) << " move 300 300\n" << Frames(206) << " release\n";
         return " --script '" + script.string() + "'";
     }
 };
@@ -49,7 +49,7 @@ TEST_F(StoredDataRunTest, AStoredRecordSurvivesARun) {
         record.level = 7;
         ASSERT_TRUE(store->SetBytes(SaveDataUtility::SaveDataKey, SaveDataUtility::Encode(record)));
     }
-    const RunResult run = RunQelvo(Common() + " --frames 400");
+    const RunResult run = RunQelvo(Common() + " --stage 1 --frames " + Frames(400));
     ASSERT_EQ(run.status, 0) << run.output;
 
     auto store = OpenStore();
@@ -63,19 +63,19 @@ TEST_F(StoredDataRunTest, AStoredRecordSurvivesARun) {
 }
 
 TEST_F(StoredDataRunTest, AKeptStageIsContinuedOnItsOwnStageAndNamedBeforeAnotherReplacesIt) {
-    const RunResult first = RunQelvo(Common() + " --frames 600 --stage 1" + OneVolley());
+    const RunResult first = RunQelvo(Common() + " --frames " + Frames(600) + " --stage 1" + OneVolley());
     ASSERT_EQ(first.status, 0) << first.output;
     const int score = ClosingScore(first.output);
     ASSERT_GT(score, 0) << first.output;
 
-    const RunResult again = RunQelvo(Common() + " --frames 60 --stage 1");
+    const RunResult again = RunQelvo(Common() + " --frames " + Frames(60) + " --stage 1");
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_NE(again.output.find("stage 1 continues where it was left (score " + std::to_string(score) + ")"),
               std::string::npos)
         << again.output;
     EXPECT_EQ(ClosingScore(again.output), score) << again.output;
 
-    const RunResult other = RunQelvo(Common() + " --frames 60 --stage 3");
+    const RunResult other = RunQelvo(Common() + " --frames " + Frames(60) + " --stage 3");
     ASSERT_EQ(other.status, 0) << other.output;
     EXPECT_NE(other.output.find("the kept stage 1 (score " + std::to_string(score) + ") is replaced once stage 3"),
               std::string::npos)
@@ -90,7 +90,7 @@ TEST_F(StoredDataRunTest, ADamagedKeptStageIsSetAsideBeforeTheFirstTurnReplacesI
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(store->SetBytes(SaveData_Stage::Key, damaged));
     }
-    const RunResult run = RunQelvo(Common() + " --frames 600 --stage 1" + OneVolley());
+    const RunResult run = RunQelvo(Common() + " --frames " + Frames(600) + " --stage 1" + OneVolley());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("the damaged kept stage is kept under \"SaveData_Stage_Damaged\""), std::string::npos)
         << run.output;

@@ -21,7 +21,7 @@ void PaintStartBackdrop(Image& image) {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 6; ++column) {
             if ((row * 5 + column * 3) % 4 == 0) continue;
-            const float alpha = 0.20f - 0.04f * static_cast<float>(row);
+            const float alpha = 0.13f - 0.025f * static_cast<float>(row);
             painter.Fill(RoundedRect(6 + column * 29.0f, 10 + row * 29.0f, 24, 24, 5),
                          Paint::Flat(Hex(tiers[(row + column) % 6], alpha)));
         }
@@ -31,7 +31,7 @@ void PaintStartBackdrop(Image& image) {
         const float y = height - 40 - dot * 17.0f;
         painter.Fill(Circle(x, y, 2.2f), Paint::Flat(White(0.10f + 0.02f * static_cast<float>(dot))));
     }
-    painter.Fill(Circle(width / 2, height - 26, 7), Paint::Flat(White(0.35f)));
+    painter.Fill(Circle(width / 2, height - 26, 4), Paint::Flat(White(0.30f)));
 }
 
 // The emblem: a brick with a bite knocked out of its corner by the ball that flies off it.

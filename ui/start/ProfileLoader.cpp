@@ -4,7 +4,9 @@
 
 // Stand-in until the loader is built: the device path only, and a new profile's first start.
 engine::Routine ProfileLoader::LoadData() {
-    if (Account::Instance()->LoadStoredProfile(DateTime::Now()) == ProfileSource::FirstRun) CreateDefaultData();
+    Account* account = Account::Instance();
+    if (account->LoadStoredProfile(DateTime::Now()) == ProfileSource::FirstRun) CreateDefaultData();
+    account->isLoadDelay = true;  // also when the profile was loaded earlier in this run
     co_return;
 }
 void ProfileLoader::CloseOverlay() {}

@@ -54,6 +54,10 @@ float ScrollValue(const ui::ScrollView* view, float travel) {
 
 }  // namespace
 
+StartRankingRefresh StartRankingRefresh::OfRankingManager() {
+    return {RankingMgr::IsSilentListDue, [] { RankingMgr::Instance()->SendServerInfo(); }};
+}
+
 void StartManager::OnCreate() {
     m_uiroot = GetObject()->GetComponent<ui::UIRoot>();
     AskForScaleUpdate(m_uiroot.Get());
@@ -132,9 +136,9 @@ engine::Routine StartManager::StartBtn_Ani() {
     account->m_playtime_checkstart = true;
     m_buttonVolume = sound->IsEffectOn() ? 1.0f : 0.0f;
     loader.CloseOverlay();
-    if (RankingMgr::IsSilentListDue(*account, DateTime::Now(), device::Current().IsInternetReachable())) {
+    if (rankingRefresh.isDue && rankingRefresh.isDue(*account, DateTime::Now(), device::Current().IsInternetReachable())) {
         account->isSendRankingList = true;
-        RankingMgr::Instance()->SendServerInfo();
+        if (rankingRefresh.send) rankingRefresh.send();
     }
     GameRun::LoadThresholds();
     GameRun::CreateBrickPools();
@@ -220,7 +224,8 @@ void StartManager::StartNext() {
 
 void StartManager::ShowTick(const char* box, bool shown) {
     engine::Object* terms = m_termsObj.Get();
-    engine::Object* tick = terms != nullptr ? terms->Find(std::string(box) + "/box/check") : nullptr;
+    engine::Object* tick =
+        terms != nullptr ? terms->Find("Group_Content/Sprite_Background/" + std::string(box) + "/box/check") : nullptr;
     if (tick != nullptr) tick->SetActive(shown);
 }
 
@@ -233,7 +238,7 @@ void StartManager::PlayButtonSound() const {
 void StartManager::OnTermsDefault() {
     PlayButtonSound();
     m_IsTerms = !m_IsTerms;
-    ShowTick("terms_default", m_IsTerms);
+    ShowTick("terms/terms_default", m_IsTerms);
     if (!m_IsTerms || !m_IsPrivacy) return;
     Account::Instance()->IsOnPrivacy(1);
     StartNext();
@@ -243,7 +248,7 @@ void StartManager::OnTermsDefault() {
 void StartManager::OnPrivacyDefault() {
     PlayButtonSound();
     m_IsPrivacy = !m_IsPrivacy;
-    ShowTick("privacy_default", m_IsPrivacy);
+    ShowTick("privacy/privacy_default", m_IsPrivacy);
     if (!m_IsTerms || !m_IsPrivacy) return;
     Account::Instance()->IsOnPrivacy(1);
     StartNext();

@@ -7,13 +7,16 @@
 // scene leaves once (StartNext): a fresh profile goes straight to stage 1, any other to "Title",
 // and a launch request from the command line goes where it asks.
 
+#include <functional>
 #include <optional>
 
+#include "core/time/DateTime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "ui/start/ProfileLoader.h"
 
+class Account;
 class DBMgr;
 class GlobalVariables;
 class StoreManager;
@@ -42,12 +45,21 @@ struct StartLaunchRequest {
     int stage = 1;
 };
 
+// The silent rank-list refresh as the service loader asks for it: whether it is due, and the send,
+// which clears Account::isSendRankingList on every ending (the ranking manager's own by default).
+struct StartRankingRefresh {
+    std::function<bool(const Account&, DateTime now, bool online)> isDue;
+    std::function<void()> send;
+    static StartRankingRefresh OfRankingManager();
+};
+
 class StartManager : public engine::Component {
 public:
     using KeptObjects = StartKeptObjects;
     static inline KeptObjects kept;
     using LaunchRequest = StartLaunchRequest;
     static inline std::optional<LaunchRequest> launchRequest;
+    static inline StartRankingRefresh rankingRefresh = StartRankingRefresh::OfRankingManager();
 
     static constexpr const char* kLogoClip = "start_sound";
     static constexpr float kLogoHoldSeconds = 0.5f;

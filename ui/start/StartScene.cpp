@@ -55,6 +55,7 @@ constexpr const char* kPrivacyText =
 constexpr float kTextWidth = 500.0f;
 constexpr float kTextHeight = 250.0f;
 constexpr float kTextContentHeight = 560.0f;
+constexpr int kTermsDepth = 50;
 
 Object* Node(Object* parent, const char* name, Vec3 position = {}) { return Child(parent, name, position); }
 
@@ -83,10 +84,13 @@ Object* BuildLogo(Object* root) {
     ci->AddComponent<ui::Panel>()->SetDepth(1);
     AddSprite(Node(ci, "Logo", {0, 80}), "start_logo", 300, 300)->SetAlpha(0.0f);
     ui::Label* name = AddLabel(Node(ci, "Label_Name", {0, -150}), "QELVO", 110, kLogoInk);
+    name->SetSize(600, 130);
     name->SetEffect(ui::LabelEffect::Shadow);
     name->SetEffectColor({0.0f, 0.0f, 0.0f, 0.5f});
     name->SetAlpha(0.0f);
-    AddLabel(Node(ci, "Label_Maker", {0, -240}), "Varok Games", 34, kMakerInk)->SetAlpha(0.0f);
+    ui::Label* maker = AddLabel(Node(ci, "Label_Maker", {0, -240}), "Varok Games", 34, kMakerInk);
+    maker->SetSize(400, 50);
+    maker->SetAlpha(0.0f);
     ci->AddComponent<engine::Animation>()->AddClip(StartManager::kLogoClip, StartManager::kLogoSeconds, PoseLogo);
     return ci;
 }
@@ -128,14 +132,14 @@ void BuildConsentPart(Object* card, StartManager* manager, const ConsentPart& pa
     paper->SetDepth(2);
     Object* scroll = Node(box, "Text");
     auto* clip = scroll->AddComponent<ui::Panel>();
-    clip->SetDepth(4);
+    clip->SetDepth(kTermsDepth + 1);  // over the card's own panel
     clip->SetClipping(ui::Clipping::SoftClip);
     clip->SetClipRegion({0.0f, 0.0f, kTextWidth, kTextHeight});
     auto* view = scroll->AddComponent<ui::ScrollView>();
     Object* body = Node(scroll, "Label", {0, kTextHeight / 2});
     ui::Label* words = AddLabel(body, part.text, 22, kInk);
     words->SetPivot({0.5f, 1.0f});
-    words->SetSize(kTextWidth, kTextContentHeight);
+    words->SetSize(kTextWidth - 36.0f, kTextContentHeight);
     words->SetOverflow(ui::LabelOverflow::ClampContent);
     words->SetMultiLine(true);
     words->SetDepth(1);
@@ -158,7 +162,9 @@ void BuildConsentPart(Object* card, StartManager* manager, const ConsentPart& pa
     Object* tick = Node(square, "check");
     AddSprite(tick, "start_check", 48, 48)->SetDepth(4);
     tick->SetActive(false);
-    card_parts::Text(Node(line, "Label", {30, 0}), part.boxCaption, 28, kInk, 420, 44)->SetDepth(3);
+    ui::Label* caption = card_parts::Text(Node(line, "Label", {-180, 0}), part.boxCaption, 26, kInk, 440, 44);
+    caption->SetPivot({0.0f, 0.5f});
+    caption->SetDepth(3);
     line->AddComponent<ui::Collider>()->size = {kTextWidth + 40, 60};
     line->AddComponent<ui::Button>()->onClick.push_back(
         ui::ClickEntry::Call([manager, onTick = part.onTick] { (manager->*onTick)(); }));
@@ -166,11 +172,11 @@ void BuildConsentPart(Object* card, StartManager* manager, const ConsentPart& pa
 
 Object* BuildTermsPopup(Object* root, StartManager* manager) {
     Object* popup = Node(root, "Panel_Terms");
-    popup->AddComponent<ui::Panel>()->SetDepth(50);
+    popup->AddComponent<ui::Panel>()->SetDepth(kTermsDepth);
     Object* card = card_parts::BuildCard(popup, 660, 1160);
     card_parts::Text(Node(card, "Label_Title", {0, 520}), "Qelvo 이용 동의", 40, card_parts::kInk, 560, 56);
-    card_parts::Text(Node(card, "Label_Body", {0, 466}), "게임을 시작하려면 아래 두 가지에 모두 동의해 주세요.", 24,
-                     {0.45f, 0.36f, 0.28f, 1.0f}, 560, 36);
+    card_parts::Text(Node(card, "Label_Body", {0, 466}), "아래 두 가지에 모두 동의하면 게임이 시작됩니다.", 24,
+                     {0.45f, 0.36f, 0.28f, 1.0f}, 600, 36);
     BuildConsentPart(card, manager,
                      {"terms", "서비스 이용약관 (필수)", kTermsText, "terms_default", "이용약관에 동의합니다", 400,
                       &StartManager::OnTermsDefault, &StartManager::OpenLink_serviceko, &StartManager::m_scroll_term,

@@ -69,6 +69,7 @@ Object* TitleScene::Build() {
     content->AddComponent<ui::Panel>()->SetDepth(1);
     AddSprite(Child(content, "Logo", {0, 400}), "start_logo", 240, 240);
     ui::Label* name = AddLabel(Child(content, "Label_Name", {0, 220}), "QELVO", 96, kNameInk);
+    name->SetSize(600, 120);
     name->SetEffect(ui::LabelEffect::Shadow);
     name->SetEffectColor({0.0f, 0.0f, 0.0f, 0.5f});
 
@@ -79,7 +80,9 @@ Object* TitleScene::Build() {
     ui::Label* stage = AddLabel(Child(progress, "Label_Stage", {0, 110}), "", 48, kNumberInk);
     stage->SetSize(400, 64);
     stage->SetDepth(3);
-    AddLabel(Child(progress, "Label_Caption", {0, 50}), "", 26, kCaptionInk)->SetDepth(3);
+    ui::Label* caption = AddLabel(Child(progress, "Label_Caption", {0, 50}), "", 26, kCaptionInk);
+    caption->SetSize(400, 40);
+    caption->SetDepth(3);
     ProgressLine(progress, "Stars", "icon_star", -30);
     ProgressLine(progress, "Carats", "icon_carat", -110);
 
