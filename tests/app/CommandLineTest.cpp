@@ -63,6 +63,7 @@ TEST_F(CommandLineTest, GoodOptionsAreTakenAndTheClosingLineNamesTheState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
+        std::filesystem::remove_all(DataFolder());  // each a first start, which lands in stage 1
         const std::string arguments = std::regex_replace(c.arguments, std::regex("FOLDER"), folder.string());
         const RunResult run = RunQelvo(Common() + " " + arguments);
         EXPECT_EQ(run.status, 0) << run.output;

@@ -73,10 +73,10 @@ void AddStartArt(RecipeTable& add) {
         PaintPanel(image, 9, Paint::Vertical(White(), Hex(0xF4ECDD), 0, 48), Hex(0xB48C5A), 3, 4);
     });
     add("start_check", 48, 48, {}, PaintTick);
-    add("start_scroll_track", 12, 64, {6, 6, 6, 6}, [](Image& image) {
+    add("start_scroll_track", 12, 64, {5, 6, 5, 6}, [](Image& image) {
         PaintPanel(image, 5, Paint::Flat(Hex(0xD8C7A8, 0.8f)), Hex(0xC2AC86), 1, 1);
     });
-    add("start_scroll_thumb", 14, 40, {7, 7, 7, 7}, [](Image& image) {
+    add("start_scroll_thumb", 14, 40, {6, 7, 6, 7}, [](Image& image) {
         PaintPanel(image, 6, Paint::Vertical(Hex(0xA7794A), Hex(0x7E5632), 0, 40), Hex(0x6B4526), 1.2f, 1);
     });
 }

@@ -54,7 +54,7 @@ constexpr const char* kPrivacyText =
 // The visible part of each text and how far its content reaches.
 constexpr float kTextWidth = 500.0f;
 constexpr float kTextHeight = 250.0f;
-constexpr float kTextContentHeight = 560.0f;
+constexpr float kTextContentHeight = 720.0f;
 constexpr int kTermsDepth = 50;
 
 Object* Node(Object* parent, const char* name, Vec3 position = {}) { return Child(parent, name, position); }
@@ -143,14 +143,17 @@ void BuildConsentPart(Object* card, StartManager* manager, const ConsentPart& pa
     words->SetOverflow(ui::LabelOverflow::ClampContent);
     words->SetMultiLine(true);
     words->SetDepth(1);
-    body->AddComponent<ui::Collider>();
-    body->AddComponent<ui::DragSurface>()->scrollView = view;
+    // The box itself takes the drags: it stays where it is while the text moves.
+    box->AddComponent<ui::Collider>();
+    box->AddComponent<ui::DragSurface>()->scrollView = view;
     manager->*part.scrollView = view;
     manager->*part.travel = kTextContentHeight - kTextHeight;
 
     // The scroll bar beside the box: the thumb runs from -64 down to -320 under its origin.
     Object* bar = Node(group, "Scroll", {kTextWidth / 2 + 20, 24});
-    AddSprite(Node(bar, "track", {0, -192}), "start_scroll_track", 12, 296)->SetDepth(3);
+    ui::Sprite* track = AddSprite(Node(bar, "track", {0, -192}), "start_scroll_track", 12, 296);
+    track->SetType(ui::SpriteType::Sliced);
+    track->SetDepth(3);
     Object* thumb = Node(bar, "thumb", {0, StartManager::ThumbY(0.0f)});
     AddSprite(thumb, "start_scroll_thumb", 14, 40)->SetDepth(4);
     manager->*part.thumb = thumb;

@@ -10,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TestApi.h"
 #include "tests/ui/ScreenCamera.h"
 #include "tests/ui/start_scene/StartSceneFixture.h"
 #include "ui/start/TitleScene.h"
@@ -38,6 +39,16 @@ TEST(StartSceneLookTest, TheLogoHoldsAndAKoreanPlayerSeesTheTermsPopup) {
     run.RunUntilLeft();
     ASSERT_TRUE(run.TermsShown());
     camera.Shoot("start-terms");
+
+    // Dragging a text up scrolls it, and its thumb moves down its track.
+    const std::string terms = std::string(StartScene::kTermsPath) + "terms/";
+    engine::Object* termsThumb = engine::FindObject(terms + "Scroll/thumb");
+    ASSERT_NE(termsThumb, nullptr);
+    ASSERT_TRUE(ui::Drag(terms + "TextBox", {0.0f, 120.0f}));
+    ui::StepFrames(30);
+    EXPECT_LT(termsThumb->LocalPosition().y, -64.0f);
+    EXPECT_GE(termsThumb->LocalPosition().y, -320.0f);
+    camera.Shoot("start-terms-scrolled");
     run.Manager()->OnTermsDefault();
     run.Manager()->Scroll_Term(0.5f);
     engine::Object* thumb = engine::FindObject(std::string(StartScene::kTermsPath) + "terms/Scroll/thumb");
