@@ -23,8 +23,9 @@ struct RunResult {
     std::string output;  // standard output and the log together
 };
 
-inline RunResult RunQelvo(const std::string& arguments) {
-    const std::string command = std::string("'") + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
+// `environment` is put before the command as the shell takes it ("LC_ALL=ko_KR.UTF-8").
+inline RunResult RunQelvo(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " '" + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

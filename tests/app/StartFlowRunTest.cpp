@@ -65,6 +65,25 @@ TEST_F(StartFlowRunTest, AFreshStartPlaysStageOneAndTheNextStartLandsOnTheTitle)
     EXPECT_EQ(StoredRecord(), record);
 }
 
+TEST_F(StartFlowRunTest, AKoreanPlayerAcceptsTheTermsOnceBeforeTheFirstStage) {
+    const std::string korean = "LC_ALL=ko_KR.UTF-8";
+    const RunResult waiting = RunQelvo(Common() + " --frames " + Frames(60), korean);
+    ASSERT_EQ(waiting.status, 0) << waiting.output;
+    EXPECT_TRUE(Reaches(waiting.output, R"(frames; scene Start)")) << "the popup waits for the player\n" << waiting.output;
+
+    // The two boxes of the popup (screen pixels, y up), once the logo has ended.
+    const std::filesystem::path script = folder / "terms.txt";
+    std::ofstream(script) << Frames(60) << " press 345 700\n" << Frames(61) << " release\n"
+                          << Frames(70) << " press 345 210\n" << Frames(71) << " release\n";
+    const RunResult accepted = RunQelvo(Common() + " --frames " + Frames(260) + " --script '" + script.string() + "'", korean);
+    ASSERT_EQ(accepted.status, 0) << accepted.output;
+    EXPECT_TRUE(Reaches(accepted.output, R"(frames; stage 1, state (Ready|Control), score 0)")) << accepted.output;
+
+    // Accepted once: the next start goes on without asking.
+    const RunResult again = RunQelvo(Common() + " --frames " + Frames(60), korean);
+    EXPECT_TRUE(Reaches(again.output, R"(frames; scene Title)")) << again.output;
+}
+
 // A UDP port on this machine where nothing listens.
 int ClosedPort() {
     const int probe = socket(AF_INET, SOCK_DGRAM, 0);
