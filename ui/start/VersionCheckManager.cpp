@@ -59,7 +59,7 @@ void VersionCheckManager::OnBegin() {
 void VersionCheckManager::OnFrame() {
     if (!Account::Instance()->m_Receive_First_ConnectServer) return;
     m_LoadingTotalSec += engine::Time::RealDeltaTime();
-    if (m_LoadingTotalSec >= 4.0f * kDotSeconds) {
+    if (m_LoadingTotalSec >= static_cast<float>(kDotSteps) * kDotSeconds) {
         m_LoadingTotalSec = 0.0f;
         return;
     }

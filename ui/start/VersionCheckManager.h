@@ -32,8 +32,10 @@ public:
     static constexpr int kVersionRefused = 2;
     // The ranking answers are collected this often (game time).
     static constexpr float kPollSeconds = 0.1f;
-    // Each dot of the checking line stands this long (real time); after three the line starts over.
+    // The checking line shows its text alone, then with one, two and three dots, each for this long
+    // (real time), and starts over.
     static constexpr float kDotSeconds = 0.5f;
+    static constexpr int kDotSteps = 4;
 
     // The exchange with the ranking server as the scene drives it: the ranking manager's version
     // check and the client's delivery of its answers, unless a test puts its own in their place
