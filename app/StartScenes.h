@@ -5,8 +5,10 @@
 
 #include <string>
 
-// Registers every scene of the run.
-void RegisterStartScenes();
-// The scene a run starts at. Without the version check and consent scenes in this build the run
-// starts at "Start" and does their part of the start-up itself (said once in the log).
+class GlobalVariables;
+
+// Registers every scene of the run; `calendar` owns the reminders' switch that the notification
+// permission's answer reaches.
+void RegisterStartScenes(GlobalVariables* calendar);
+// The scene a run starts at.
 std::string FirstSceneOfRun();

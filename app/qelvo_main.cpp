@@ -303,7 +303,7 @@ int main(int argc, char** argv) {
     }
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
-    RegisterStartScenes();
+    RegisterStartScenes(StartManager::kept.globalVariables);
     engine::Scenes::LoadScene(FirstSceneOfRun());
     logging::Info("qelvo > seed {0}, {1}, {2}", options.seed,
                   StartManager::launchRequest ? (mode == PlayMode::Stage ? "stage " + std::to_string(options.stage)

@@ -14,7 +14,7 @@
 // Frames a headless run spends in the start scenes before the game scene is there (the version check
 // offline, the logo and the start-up steps); a run that plays N frames of a game runs
 // kStartFrames + N. Scripted input counts from the run's first frame too.
-constexpr int kStartFrames = 140;
+constexpr int kStartFrames = 145;
 
 inline std::string Frames(int gameFrames) { return std::to_string(kStartFrames + gameFrames); }
 
