@@ -1,7 +1,6 @@
 #include "app/GameServices.h"
 
 #include "core/profile/Account.h"
-#include "core/profile/GlobalDefine.h"
 #include "platform/device/DeviceFacilities.h"
 #include "core/tables/Cryptography.h"
 #include "core/tables/CsvReader.h"
@@ -11,7 +10,6 @@
 #include "platform/text/Localization.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/FirebaseMgr.h"
-#include "services/consent/Admgr_UMP.h"
 #include "services/games/GooglePlayMgr.h"
 #include "services/notifications/PushMgr.h"
 
