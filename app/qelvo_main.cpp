@@ -23,6 +23,7 @@
 #include "app/StartScenes.h"
 #include "core/profile/Account.h"
 #include "core/stages/PlayMode.h"
+#include "core/time/FrameSync60_OptionA_Boot.h"
 #include "core/time/TimeManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/device/DesktopDevice.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RandomSource.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedInput.h"
@@ -48,6 +50,7 @@
 #include "play/GameScene.h"
 #include "ui/art/GameArt.h"
 #include "ui/GameScreenPanels.h"
+#include "ui/framework/BackButtonHandler.h"
 #include "ui/start/StartManager.h"
 
 namespace {
@@ -304,6 +307,9 @@ int main(int argc, char** argv) {
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
     RegisterStartScenes(StartManager::kept.globalVariables);
+    // Kept from the first scene on: the frame-rate keeper and the back key's handler.
+    engine::CreateObject("FrameSync60_OptionA_Boot")->AddComponent<FrameSync60_OptionA_Boot>();
+    BackButtonHandler::Instance();
     engine::Scenes::LoadScene(FirstSceneOfRun());
     logging::Info("qelvo > seed {0}, {1}, {2}", options.seed,
                   StartManager::launchRequest ? (mode == PlayMode::Stage ? "stage " + std::to_string(options.stage)
