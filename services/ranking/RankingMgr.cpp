@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
@@ -113,15 +114,15 @@ void RankingMgr::ConnectOrSend(Server_ConnectType kind) {
     account.m_Server_ConnectType = kind;
     account.m_SendServer_ConnectServertime = 0.0f;
     if (connectWaitCounting && connectWait.IsRunning()) {
-        // One request waits for the connection: the newest. A silent refresh it replaces is over,
-        // so that whoever waits for it goes on.
-        if (replaced == Kind::RequestRankList2 && kind != Kind::RequestRankList2) account.isSendRankingList = false;
+        // One request waits for the connection: the newest. The one it replaces is over, and
+        // whoever waits for that one must go on.
+        if (replaced != kind) EndReplacedRequest(replaced);
         return;
     }
-    connectWait = StartRoutine(ConnectWait());
+    connectWait = StartRoutine(ConnectWait(++connectWaitSerial));
 }
 
-engine::Routine RankingMgr::ConnectWait() {
+engine::Routine RankingMgr::ConnectWait(int serial) {
     // The limit follows the request that waits now; a newer request restarts the timer.
     Account& account = Profile();
     connectWaitCounting = true;
@@ -131,19 +132,31 @@ engine::Routine RankingMgr::ConnectWait() {
         account.m_SendServer_ConnectServertime += engine::Time::RealDeltaTime();
     }
     connectWaitCounting = false;
-    const Kind kind = account.m_Server_ConnectType;  // a request made during the pause gets a wait of its own
+    const Kind kind = account.m_Server_ConnectType;
     const bool connected = account.m_Receive_ConnectServer;
+    if (std::exchange(startupCheckReplaced, false) && kind != Kind::First_VersionCheck) {
+        account.m_Receive_First_ConnectServer = false;
+    }
     co_await engine::Wait::RealSeconds(kPauseAfterWait);
 
     Screens().CloseLoading();
     if (!connected) {
-        OnConnectFailed(kind);
+        // A request made during the pause waits for a connection of its own: that one is not ours.
+        OnConnectFailed(kind, serial == connectWaitSerial);
         co_return;
     }
     SendOnConnection(kind);
 }
 
-void RankingMgr::OnConnectFailed(Server_ConnectType kind) {
+void RankingMgr::EndReplacedRequest(Server_ConnectType replaced) {
+    Account& account = Profile();
+    if (replaced == Kind::RequestRankList2) account.isSendRankingList = false;
+    // The start-up check's flag is raised again by the connection itself: it is lowered once the
+    // connect wait ends.
+    if (replaced == Kind::First_VersionCheck) startupCheckReplaced = true;
+}
+
+void RankingMgr::OnConnectFailed(Server_ConnectType kind, bool newest) {
     Account& account = Profile();
     logging::Info("RankingMgr > no connection to the ranking server (request kind {0})", static_cast<int>(kind));
     if (kind == Kind::First_VersionCheck) {
@@ -154,9 +167,9 @@ void RankingMgr::OnConnectFailed(Server_ConnectType kind) {
         } else {
             PlayWarningPanel(Warning::NoConnection);
         }
-        isPushRank = false;
+        if (newest) isPushRank = false;
     }
-    Client::Instance()->Destroy();
+    if (newest) Client::Instance()->Destroy();
 }
 
 void RankingMgr::SendOnConnection(Server_ConnectType kind) {

@@ -71,8 +71,10 @@ private:
     // Sends the request of `kind` on the open connection, or connects and waits for it first.
     void ConnectOrSend(Server_ConnectType kind);
     void SendOnConnection(Server_ConnectType kind);
-    engine::Routine ConnectWait();
-    void OnConnectFailed(Server_ConnectType kind);
+    engine::Routine ConnectWait(int serial);
+    // `newest`: no request made since waits for a connection of its own.
+    void OnConnectFailed(Server_ConnectType kind, bool newest);
+    void EndReplacedRequest(Server_ConnectType replaced);
 
     engine::Routine VersionCheck(Server_ConnectType kind);
     void OnVersionAnswer(Server_ConnectType kind, const ResponseCheckServerVersion_v62& answer);
@@ -88,5 +90,7 @@ private:
     engine::Routine WaitFor(bool Account::*answered, float Account::*timer, float limit);
 
     engine::RoutineHandle connectWait;
-    bool connectWaitCounting = false;  // the connect wait still counts (not yet in its pause)
+    bool connectWaitCounting = false;   // the connect wait still counts (not yet in its pause)
+    int connectWaitSerial = 0;          // of the newest connect wait
+    bool startupCheckReplaced = false;  // a newer request took the waiting start-up check's place
 };

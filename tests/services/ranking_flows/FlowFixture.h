@@ -211,8 +211,6 @@ protected:
         }
         return done();
     }
-    // Frames until no ranking exchange runs any more (the client closed and nothing waits).
-    void Settle(float seconds = 15.0f) { RunFor(seconds); }
 
     void ShowScene(const std::string& name) {
         world.LoadScene(name, [] {});

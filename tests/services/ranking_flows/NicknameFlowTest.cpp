@@ -92,7 +92,7 @@ TEST_F(NicknameFlowTest, RefusalsWarnAndKeepTheNicknameUnset) {
         account()->RankBlock = account()->RankBlock2 = false;
         AnswerNickname(c.code);
         manager()->Check_SendServer_CreateNickname();
-        ASSERT_TRUE(RunUntil([this] { return !Account::Instance()->Rank_SandIsEnd; }, 1.0f));
+        ASSERT_TRUE(RunUntil([this] { return !account()->Rank_SandIsEnd; }, 1.0f));
         EXPECT_EQ(screens.warnings, std::vector<int>{c.warning});
         EXPECT_EQ(screens.Called("popup close"), c.popupCloses);
         EXPECT_EQ(account()->RankBlock, c.block);

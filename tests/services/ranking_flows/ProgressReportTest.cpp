@@ -25,7 +25,7 @@ TEST_F(ProgressReportTest, AnUnreachableServerIsGivenUpSilentlyAfterAFifthOfASec
 TEST_F(ProgressReportTest, TheAnswerClosesTheConnection) {
     server.answers[Request::Report] = [] { return std::optional<Bytes>(EncodeMessage(ResponseReflashRankData_v62{})); };
     manager()->Check_SendServer_RequestReflashRankList();
-    ASSERT_TRUE(RunUntil([this] { return !Account::Instance()->Rank_SandIsEnd; }, 1.0f));
+    ASSERT_TRUE(RunUntil([this] { return !account()->Rank_SandIsEnd; }, 1.0f));
     EXPECT_EQ(server.Requests(), std::vector<Request>{Request::Report});
     EXPECT_TRUE(screens.warnings.empty());
     EXPECT_FALSE(screens.Called("loading open"));

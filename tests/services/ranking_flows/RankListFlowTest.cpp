@@ -97,7 +97,7 @@ TEST_F(RankListFlowTest, AnswerCodes) {
         server.answers[Request::RankList] = [&] { return ListAnswer(c.code, kServerTime.Ticks()); };
 
         manager()->Check_SendServer_RequestRankList();
-        ASSERT_TRUE(RunUntil([this] { return !Account::Instance()->Rank_SandIsEnd; }, 2.0f));
+        ASSERT_TRUE(RunUntil([this] { return !account()->Rank_SandIsEnd; }, 2.0f));
         EXPECT_EQ(account()->RankingNickname, c.nickname);
         EXPECT_EQ(account()->RankingNicknameTime, c.nicknameTime);
         EXPECT_EQ(account()->RankBlock, c.block);
@@ -117,7 +117,7 @@ TEST_F(RankListFlowTest, TheListThePlayerAskedForOpensOnTheScreenShowing) {
         ShowScene(scene);
         screens = {};
         manager()->Check_SendServer_RequestRankList();
-        ASSERT_TRUE(RunUntil([this] { return !Account::Instance()->Rank_SandIsEnd; }, 2.0f));
+        ASSERT_TRUE(RunUntil([this] { return !account()->Rank_SandIsEnd; }, 2.0f));
         EXPECT_TRUE(screens.Called("list " + scene));
         EXPECT_TRUE(screens.Called("myrank " + scene));
         EXPECT_FALSE(manager()->isPushRank);
@@ -135,7 +135,7 @@ TEST_F(RankListFlowTest, NoAnswerWarnsClosesTheOverlayAndTheConnection) {
     manager()->Check_SendServer_RequestRankList();
     RunFor(9.5f);
     EXPECT_TRUE(screens.loadingOpen);
-    EXPECT_TRUE(RunUntil([this] { return !Account::Instance()->Rank_SandIsEnd; }, 1.0f));
+    EXPECT_TRUE(RunUntil([this] { return !account()->Rank_SandIsEnd; }, 1.0f));
     EXPECT_EQ(screens.warnings, std::vector<int>{Warning::NoConnection});
     EXPECT_FALSE(screens.loadingOpen);
     EXPECT_FALSE(screens.Called("list Title"));
@@ -153,15 +153,51 @@ TEST_F(RankListFlowTest, NoConnectionForThePlayersListWarnsAndForgetsTheWish) {
     EXPECT_FALSE(screens.loadingOpen);
 }
 
-// A player's request that takes the place of a silent refresh still waiting for its connection:
-// the refresh's starter must not wait for ever.
-TEST_F(RankListFlowTest, ARequestReplacingAWaitingRefreshLetsItsStarterGoOn) {
+// A request that takes the place of one still waiting for its connection: the replaced request is
+// never sent, and whoever waits for it must not wait for ever.
+TEST_F(RankListFlowTest, ARequestReplacingAWaitingOneLetsItsStarterGoOn) {
+    server.answers[Request::VersionCheck] = [] { return VersionAnswer(ErrorCode::SameNickname); };
+    server.answers[Request::RankList] = [] { return ListAnswer(ErrorCode::Success); };
+    struct Case {
+        const char* name;
+        std::function<void()> first, second;
+        bool Account::*waitsOn;
+        Request sent;
+    };
+    const Case cases[] = {
+        {"a silent refresh, replaced by a version check", [this] { StartSilentRefresh(); },
+         [this] { manager()->Check_SendServer_RequestCheckServerVersion(5); }, &Account::isSendRankingList,
+         Request::VersionCheck},
+        {"the start-up check, replaced by a silent refresh", [this] { manager()->start_CheckServerVersion(); },
+         [this] { StartSilentRefresh(); }, &Account::m_Receive_First_ConnectServer, Request::RankList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client()->Destroy();
+        const std::size_t requestsBefore = server.Requests().size();
+        c.first();
+        c.second();
+        RunFor(12.0f);
+        ASSERT_EQ(server.Requests().size(), requestsBefore + 1);
+        EXPECT_EQ(server.Requests().back(), c.sent) << "the newest request went";
+        EXPECT_FALSE(account()->*c.waitsOn);
+    }
+}
+
+// The player asks in the moment between a failed connect wait's end and its closing the client.
+TEST_F(RankListFlowTest, AFailedConnectWaitLeavesANewerRequestItsConnection) {
+    ShowScene("Title");
     server.accept = false;
+    server.answers[Request::RankList] = [] { return ListAnswer(ErrorCode::Success); };
     StartSilentRefresh();
-    Frame();
-    manager()->Check_SendServer_RequestCheckServerVersion(5);
+    ASSERT_TRUE(RunUntil([this] { return account()->m_SendServer_ConnectServertime > 5.0f; }, 6.0f));
+    server.accept = true;
+    manager()->Check_SendServer_RequestRankList();
+    RunFor(1.0f);
     EXPECT_TRUE(RefreshEnded());
-    EXPECT_EQ(account()->m_Server_ConnectType, Server_ConnectType::VersionCheck_CreateNickname);
+    EXPECT_EQ(server.Count(Request::RankList), 1);
+    EXPECT_TRUE(screens.Called("list Title"));
+    EXPECT_TRUE(screens.warnings.empty());
 }
 
 }  // namespace
