@@ -193,7 +193,6 @@ engine::Routine RankingMgr::WaitFor(bool Account::*answered, float Account::*tim
         co_await engine::Wait::NextFrame();
         account.*timer += engine::Time::RealDeltaTime();
     }
-    if (!(account.*answered)) Screens().CloseLoading();
     co_await engine::Wait::RealSeconds(kPauseAfterWait);
 }
 

@@ -85,8 +85,8 @@ private:
     void SendProgressReport();
     void ForgetNickname();
 
-    // Counts real time into `timer` until `answered` is set or the timer passes `limit`; closes the
-    // loading overlay on a time-out; then pauses kPauseAfterWait.
+    // Counts real time into `timer` until `answered` is set or the timer passes `limit`, then pauses
+    // kPauseAfterWait. Every caller closes the loading overlay after it, answered or not.
     engine::Routine WaitFor(bool Account::*answered, float Account::*timer, float limit);
 
     engine::RoutineHandle connectWait;
