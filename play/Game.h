@@ -163,6 +163,10 @@ public:
     engine::Routine ProcessReady_9();
     engine::Routine ProcessReady_11();
     engine::Routine ProcessReady_Classic();
+    // Classic mode: the turn's random line (`rowCount` lines) made and brought into view, and the
+    // level raised by `amount` (a played turn, a continue).
+    engine::Routine GenerateBrick(int rowCount);
+    void IncreaseLevel(int amount);
     engine::Routine ChangeBtnPlay2();
     engine::Routine BallBuyAni_AD();
     void ProcessGameClear_New();
@@ -407,8 +411,22 @@ private:
     void ShowBallCountBadges(int count);
     static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
+    void AddBallsPickedUpInFlight();
     void ApplyPassBonus(const BoardFamily& family);
+    // A brick stands below the last line: the game is over.
+    bool LowestBrickBelowLastLine();
+    // The base count and the launcher ball's place and turn that a turn cancel comes back to.
+    void RememberTurnStart();
+    void FadeInFadedBadges();
+    engine::Routine CountBallBadgesUp();
+    // What every turn start resets and enables, in all modes.
+    void ResetForPlayerTurn();
     void StartPlayerTurn();
+    // The classic Ready phase's parts (play/Game_ReadyClassic.cpp): every item below the last line
+    // goes, extra balls counted first (returns how many); the best level shown; the turn start.
+    int RemoveItemsBelowLastLine();
+    void ShowClassicBest();
+    void StartClassicTurn();
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();
     static std::string ScoreWord(const std::string& word);
