@@ -16,7 +16,7 @@
 //   play/Game_Pause.cpp           the pause button, the app pause, the panel draw-order switches, the screens
 //   play/Game_Start.cpp           OnBegin and the restore of a kept stage
 //   play/Game_Ready.cpp           the Ready phase of stage and hundred-ball modes, the turn's ball count
-//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode
+//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
 //   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
 //   play/Game_ButtonBars.cpp      the swap of the item bars

@@ -90,9 +90,13 @@ TEST_F(ClassicReadyPhaseTest, EachTurnMakesTheLineOfItsLevelAndRaisesTheLevel) {
     EXPECT_GE(game->next_classicitem_line, 4);
     EXPECT_LE(game->next_classicitem_line, 5);
 
-    // The second line is made one row higher and the board moves it into the top row.
+    // The second line is made one row higher and the board moves it into the top row; the best
+    // level is shown beside.
     const float boardBefore = BoardY(*game);
+    Account::Instance()->m_classicbestscore = 17;
     ASSERT_EQ(Ready(*game), Game::State::Control);
+    EXPECT_EQ(game->score_label_classic_best->Text(), "17");
+    Account::Instance()->m_classicbestscore = 0;
     EXPECT_EQ(game->level, 2);
     EXPECT_EQ(game->start_plusballcount, 1);
     EXPECT_TRUE(ShowsLevel(*game, 2)) << LevelLabel(*game);
@@ -105,6 +109,8 @@ TEST_F(ClassicReadyPhaseTest, EachTurnMakesTheLineOfItsLevelAndRaisesTheLevel) {
         EXPECT_EQ(brick->GetHP(), brick->GetObject()->LocalPosition().y == 42.0f ? 2 : 1);
         EXPECT_TRUE(brick->GetObject()->ActiveSelf());
     }
+    // Classic mode keeps no stage to continue.
+    EXPECT_FALSE(Board::Load_Stage().has_value());
 }
 
 TEST_F(ClassicReadyPhaseTest, AGameOverLeavesTheLevelUnraisedButShown) {
@@ -141,6 +147,7 @@ TEST_F(ClassicReadyPhaseTest, EveryItemBelowTheLastLineGoesAndExtraBallsCountFir
 TEST_F(ClassicReadyPhaseTest, AnEmptyBoardGoesOnToTheNextLine) {
     Game* game = BeginClassic();
     ASSERT_NE(game, nullptr);
+    const float boardBefore = BoardY(*game);
     while (game->board.brickContainer->ChildCount() > 0) {
         game->board.brickContainer->Child(0)->GetComponent<Brick>()->Destroy2();
     }
@@ -148,6 +155,9 @@ TEST_F(ClassicReadyPhaseTest, AnEmptyBoardGoesOnToTheNextLine) {
     ASSERT_TRUE(RunUntil([game] { return game->level == 2 && game->state == Game::State::Control; }));
     const int line = game->board.brickContainer->ChildCount();
     EXPECT_TRUE(line == 4 || line == 5) << line;
+    // The new line is made above the board, so the board moves it into view all the same.
+    EXPECT_EQ(BricksAt(*game, 42.0f), line);
+    EXPECT_EQ(BoardY(*game), boardBefore - 78.0f);
 }
 
 TEST_F(ClassicReadyPhaseTest, BoughtBallsLastOneVolleyWhileCollectedAndPickedUpBallsStay) {
