@@ -163,9 +163,10 @@ public:
     engine::Routine ProcessReady_9();
     engine::Routine ProcessReady_11();
     engine::Routine ProcessReady_Classic();
-    // Classic mode: the turn's random line (`rowCount` lines) made and brought into view, and the
-    // level raised by `amount` (a played turn, a continue).
+    // Classic mode: `rowCount` random lines of the level made and brought into view (the Ready
+    // phase makes one a turn).
     engine::Routine GenerateBrick(int rowCount);
+    // Classic mode: the level goes up by `amount` (a played turn, a continue after a game over).
     void IncreaseLevel(int amount);
     engine::Routine ChangeBtnPlay2();
     engine::Routine BallBuyAni_AD();

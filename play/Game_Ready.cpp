@@ -1,6 +1,7 @@
-// Game: the Ready phase of stage and hundred-ball modes, and the small operations of the turn's
-// ball count (start balls, a collected extra ball, bought balls), the launcher balls' refresh and
-// the remaining-lines counter.
+// Game: the Ready phase of stage and hundred-ball modes with the parts that classic mode's shares
+// (the extra-ball collection, the game-over test, the launcher put back, the count-up, the turn
+// start), and the small operations of the turn's ball count (start balls, a collected extra ball,
+// bought balls), the launcher balls' refresh and the remaining-lines counter.
 
 #include <algorithm>
 #include <charconv>
