@@ -16,7 +16,7 @@
 //   play/Game_Pause.cpp           the pause button, the app pause, the panel draw-order switches, the screens
 //   play/Game_Start.cpp           OnBegin and the restore of a kept stage
 //   play/Game_Ready.cpp           the Ready phase of stage and hundred-ball modes, the turn's ball count
-//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode
+//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
 //   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
 //   play/Game_ButtonBars.cpp      the swap of the item bars
@@ -163,6 +163,11 @@ public:
     engine::Routine ProcessReady_9();
     engine::Routine ProcessReady_11();
     engine::Routine ProcessReady_Classic();
+    // Classic mode: `rowCount` random lines of the level made and brought into view (the Ready
+    // phase makes one a turn).
+    engine::Routine GenerateBrick(int rowCount);
+    // Classic mode: the level goes up by `amount` (a played turn, a continue after a game over).
+    void IncreaseLevel(int amount);
     engine::Routine ChangeBtnPlay2();
     engine::Routine BallBuyAni_AD();
     void ProcessGameClear_New();
@@ -407,8 +412,22 @@ private:
     void ShowBallCountBadges(int count);
     static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
+    void AddBallsPickedUpInFlight();
     void ApplyPassBonus(const BoardFamily& family);
+    // A brick stands below the last line: the game is over.
+    bool LowestBrickBelowLastLine();
+    // The base count and the launcher ball's place and turn that a turn cancel comes back to.
+    void RememberTurnStart();
+    void FadeInFadedBadges();
+    engine::Routine CountBallBadgesUp();
+    // What every turn start resets and enables, in all modes.
+    void ResetForPlayerTurn();
     void StartPlayerTurn();
+    // The classic Ready phase's parts (play/Game_ReadyClassic.cpp): every item below the last line
+    // goes, extra balls counted first (returns how many); the best level shown; the turn start.
+    int RemoveItemsBelowLastLine();
+    void ShowClassicBest();
+    void StartClassicTurn();
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();
     static std::string ScoreWord(const std::string& word);
