@@ -141,9 +141,9 @@ void Game::OpenContinueOffer() {
         account->m_loadstage_data.reset();
         Board::Save_Stage_Clean();
     }
-    isgameResultPanelOn = true;
     ContinueScreen* offer = gameResultPanel.Get();
     if (offer == nullptr) return;
+    isgameResultPanelOn = true;
     offer->Open(0, continue_count, continue_ad);
     offer->SetCallback([this](MessageResult result) { OnContinueAnswer(result); });
 }
@@ -155,8 +155,8 @@ void Game::OpenHundredBallResult() {
     ClearScreen* screen = CreateClearScreen();
     if (screen != nullptr) screen->Open(0, 0, true, _gamemode, currentscore, current_stage, bankBefore, 0, 0);
     Log("ball_100_clear");
-    isgameClearPanelOn = true;
     if (screen != nullptr) {
+        isgameClearPanelOn = true;
         screen->SetCallback([this](MessageResult result) { OnClearAnswer(ClearAnswerKind::HundredBallOver, result); });
     }
 }
@@ -364,8 +364,8 @@ void Game::ClassicGiveUp() {
         screen->Open(0, stars, true, _gamemode, levelShown, current_stage, bankBefore, 0, fill.fills > 0 ? 2 : 0);
     }
     Log("classic_clear");
-    isgameClearPanelOn = true;
     if (screen != nullptr) {
+        isgameClearPanelOn = true;
         screen->SetCallback([this](MessageResult result) { OnClearAnswer(ClearAnswerKind::Classic, result); });
     }
 }

@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kCoverFade = 0.1f;
 constexpr int kCoverDepth = 63;
+// A load waiting for its activation stands at this progress.
+constexpr float kLoadedBeforeActivation = 0.9f;
 // The stages whose start after a clear is logged on its own.
 constexpr std::array<int, 7> kLoggedStarts{10, 20, 30, 40, 50, 80, 100};
 
@@ -70,7 +72,7 @@ engine::Routine Game::LeaveStage(std::string scene, std::function<void()> ownWor
     if (load) load->SetAllowActivation(false);
     Account::Instance()->SaveGoogleData();
     if (!load) co_return;
-    co_await engine::Wait::Until([load] { return load->Progress() >= 0.9f; });
+    while (load->Progress() < kLoadedBeforeActivation) co_await engine::Wait::NextFrame();
     load->SetAllowActivation(true);
 }
 

@@ -124,7 +124,8 @@ void Game::ProcessStageClearRecord() {
     SaveDataUtility::Save();
     games->ReportScore(account->m_allstarcount, kLeaderboardAllStars);
 
-    isgameClearPanelOn = true;
+    // Up from here on, though the screen is made only after the ranking wait.
+    if (ScreensFor("result screen") != nullptr) isgameClearPanelOn = true;
     HideLauncherForEnd();
     ShowTopBannerUnlessWide();
     StartRoutine(CheckMyRankData(addstar, true, bankBefore, addstart_before, bonusPaid ? 1 : 0));
@@ -137,7 +138,7 @@ void Game::ProcessHundredBallClear() {
     const StarBankFill fill = star_bank::Add(bankBefore, earned, Account::GetRewardStart_Mode());
     account->m_currentstarcount_mode = fill.bank;
     GooglePlayMgr::Instance()->ReportScore(currentscore, kLeaderboardHundredBall);
-    isgameClearPanelOn = true;
+    if (ScreensFor("result screen") != nullptr) isgameClearPanelOn = true;
     HideLauncherForEnd();
     if (fill.fills > 0) {
         account->m_myqelvo += star_bank::kCaratsPerFill * fill.fills;
@@ -191,8 +192,8 @@ engine::Routine Game::CheckMyRankData(int addstar, bool isclear, int beforecount
         }
         FirebaseMgr::Instance()->FireBaseLog_StageFail(stage);
         account->UpdateAchievement(false, AchievementDailyType::None, AchievementType::StageFail);
-        isgameClearPanelOn = true;
         if (screen != nullptr) {
+            isgameClearPanelOn = true;
             screen->SetCallback([this](MessageResult result) { OnClearAnswer(ClearAnswerKind::StageFail, result); });
         }
     }

@@ -51,6 +51,14 @@ engine::Object* Card(engine::Object& panel) {
     return card;
 }
 
+// The detail and the note move up into the place of the stars when there are none.
+void Arrange(engine::Object& card) {
+    const engine::Object* stars = card.Find("Stars");
+    const float lift = stars != nullptr && stars->ActiveSelf() ? 0.0f : 90.0f;
+    if (engine::Object* detail = card.Find("Detail")) detail->SetLocalPosition({0.0f, 80.0f + lift, 0.0f});
+    if (engine::Object* note = card.Find("Note")) note->SetLocalPosition({0.0f, 20.0f + lift, 0.0f});
+}
+
 }  // namespace
 
 void Show(engine::Object& panel, const std::string& title, const std::string& detail) {
@@ -75,12 +83,15 @@ void SetStars(engine::Object& panel, int stars) {
         engine::Object* one = row->Find("Star" + std::to_string(star + 1));
         one->GetComponent<ui::Sprite>()->SetSpriteName(star < stars ? "qelvo_ingame_star_on" : "qelvo_ingame_star_off");
     }
+    Arrange(*card);
 }
 
 void SetNote(engine::Object& panel, const std::string& note) {
-    ui::Label* line = Line(*Card(panel), "Note", 28, 20.0f);
+    engine::Object* card = Card(panel);
+    ui::Label* line = Line(*card, "Note", 28, 20.0f);
     line->SetText(note);
     line->GetObject()->SetActive(!note.empty());
+    Arrange(*card);
 }
 
 void SetChoices(engine::Object& panel, const std::vector<Choice>& choices) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/profile/Account.h"
@@ -53,6 +54,11 @@ protected:
         return false;
     }
 
+    static bool Shown(engine::Object& panel, const char* path) {
+        const engine::Object* found = panel.Find(path);
+        return found != nullptr && found->ActiveSelf();
+    }
+
     static std::string Line(engine::Object& panel, const char* path) {
         engine::Object* found = panel.Find(path);
         const ui::Label* label = found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
@@ -66,16 +72,27 @@ TEST_F(StageEndPlayTest, AClearedStageShowsItsClearPanelAndNextPlaysTheFollowing
     Game* game = Begin(0, 1);
     ASSERT_NE(game, nullptr);
     const auto aimAcross = [](int volley) { return engine::Vec2{60.0f + static_cast<float>((volley * 137) % 600), 700.0f}; };
-    const auto clearPanelUp = [](Game& playing) {
+    // A lost turn is played on for carats, as long as the game lasts.
+    Account::Instance()->m_myqelvo = 100000;
+    int continues = 0;
+    const auto clearPanelUp = [&continues](Game& playing) {
+        auto* offer = dynamic_cast<GameResultPanel*>(playing.gameResultPanel.Get());
+        if (offer != nullptr && offer->isOpen && ui::Click("UI Root/Panel_GameResult/Banner/Button_Carats")) ++continues;
         auto* panel = dynamic_cast<GameClearPanel*>(playing.gameClearPanel.Get());
         return panel != nullptr && panel->isOpen;
     };
-    ASSERT_TRUE(PlayUntil(aimAcross, clearPanelUp)) << "stage 1 did not end in a clear";
+    ASSERT_TRUE(PlayUntil(aimAcross, clearPanelUp))
+        << "stage 1 did not end in a clear: state " << static_cast<int>(game->state) << ", offer "
+        << game->isgameResultPanelOn << ", bricks " << game->board.blockcount;
     world.RunFrames(40);  // the card has settled
+    int paid = 0;
+    for (int used = 0; used < continues; ++used) paid += 100 * (std::min(used, 4) + 1);
+    EXPECT_EQ(Account::Instance()->m_myqelvo, 100000 - paid);
     engine::Object& panel = *game->gameClearPanel->GetObject();
     EXPECT_EQ(Line(panel, "Banner/Title"), "Stage clear!");
     EXPECT_EQ(Line(panel, "Banner/Detail"), "Stage 1   Score " + std::to_string(game->currentscore));
-    EXPECT_TRUE(panel.Find("Banner/Stars")->ActiveSelf());
+    EXPECT_TRUE(Shown(panel, "Banner/Stars"));
+    EXPECT_TRUE(Shown(panel, "Banner/Button_Next"));
     if (camera.Ready()) camera.Shoot("stage_end_clear");
 
     ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/Banner/Button_Next"));
@@ -114,7 +131,8 @@ TEST_F(StageEndPlayTest, ALostStageOffersTheContinueAndGivingUpLeadsHome) {
     world.RunFrames(30);
     engine::Object& result = *game->gameClearPanel->GetObject();
     EXPECT_EQ(Line(result, "Banner/Title"), "Game over");
-    EXPECT_FALSE(result.Find("Banner/Button_Next")->ActiveSelf());
+    EXPECT_FALSE(Shown(result, "Banner/Button_Next"));
+    EXPECT_TRUE(Shown(result, "Banner/Button_Replay"));
     if (camera.Ready()) camera.Shoot("stage_end_given_up");
 
     ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/Banner/Button_Home"));
