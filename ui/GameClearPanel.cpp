@@ -33,6 +33,7 @@ void GameClearPanel::Open(int clearstar, int, bool isclear, PlayMode gamemode, i
     isOpen = true;
     mode = gamemode;
     cleared = isclear;
+    stage = current_stage;
     openFor = 0.0f;
     sequenceAtLastStep = false;
     // The stage's score stays with the game; the other modes hand theirs over.
@@ -73,6 +74,7 @@ void GameClearPanel::SendProgressWhenDue() {
     const Account* account = Account::Instance();
     if (account->m_manual_sendreflashserver > 1 || mode != PlayMode::Stage || !cleared) return;
     if (account->RankingNickname.empty() || !device::Current().IsInternetReachable()) return;
+    logging::Info("GameClearPanel > the progress after stage {0} goes to the ranking server", stage);
     RankingMgr::Instance()->Check_SendServer_RequestReflashRankList();
 }
 

@@ -42,6 +42,7 @@ private:
 
     PlayMode mode = PlayMode::Stage;
     bool cleared = false;
+    int stage = 0;
     float openFor = 0.0f;
     bool progressReportDue = false;
 };
