@@ -292,8 +292,6 @@ public:
     engine::Routine ClearClick_Replay(bool iscleared, int m_current_stage);
     engine::Routine ClearClick_Home(bool iscleared, int m_current_stage);
     void m_LastFaceStart();
-    // The scene a scene change is loading ("" before one began).
-    std::string leavingFor;
 
     // ---- Boosters and item bar ----
     bool isitem = false;

@@ -67,7 +67,6 @@ engine::Routine Game::LeaveStage(std::string scene, std::function<void()> ownWor
         logging::Error("Game: the scene \"{0}\" is not there; the stage is played again instead", scene);
         scene = "Game";
     }
-    leavingFor = scene;
     const engine::SceneLoadHandle load = engine::Scenes::LoadSceneAsync(scene);
     if (load) load->SetAllowActivation(false);
     Account::Instance()->SaveGoogleData();
