@@ -17,29 +17,44 @@ protected:
 };
 
 TEST_F(LeaveStageTest, EachChoiceLogsItselfAndLoadsItsScene) {
+    enum class End { Cleared, GivenUp };
     struct Row {
         const char* name;
+        int mode;
         int stage;
+        End end;
         MessageResult choice;
         int selectedAfter;
         std::vector<std::string> events;
         const char* scene;
     };
     const std::vector<Row> rows{
-        {"next after stage 9", 9, MessageResult::ClearNext, 10,
+        {"next after stage 9", 0, 9, End::Cleared, MessageResult::ClearNext, 10,
          {"stage0010_start", "stage_start_next StageID_=0010"}, "Game"},
-        {"next after stage 10", 10, MessageResult::ClearNext, 11, {"stage_start_next StageID_=0011"}, "Game"},
-        {"next after the last stage", 12000, MessageResult::ClearNext, 12000, {"stage_start_next StageID_=12000"}, "Game"},
-        {"replay", 9, MessageResult::ClearReplay, 9, {"stage_start_next StageID_=0009"}, "Game"},
-        {"home", 9, MessageResult::ClearHome, 9, {"stage_cancel_clear StageID_=0009"}, "Title"},
+        {"next after stage 10", 0, 10, End::Cleared, MessageResult::ClearNext, 11, {"stage_start_next StageID_=0011"}, "Game"},
+        {"next after the last stage", 0, 12000, End::Cleared, MessageResult::ClearNext, 12000,
+         {"stage_start_next StageID_=12000"}, "Game"},
+        {"replay", 0, 9, End::Cleared, MessageResult::ClearReplay, 9, {"stage_start_next StageID_=0009"}, "Game"},
+        {"home", 0, 9, End::Cleared, MessageResult::ClearHome, 9, {"stage_cancel_clear StageID_=0009"}, "Title"},
+        {"replay after giving up", 0, 9, End::GivenUp, MessageResult::ClearReplay, 9, {"stage_start_fail StageID_=0009"}, "Game"},
+        {"home after giving up", 0, 9, End::GivenUp, MessageResult::ClearHome, 9, {"stage_cancel_fail StageID_=0009"}, "Title"},
+        {"next after giving up plays it again", 0, 9, End::GivenUp, MessageResult::ClearNext, 9, {}, "Game"},
+        {"hundred balls again", 1, 1, End::Cleared, MessageResult::ClearReplay, 1, {"ball_100_start_clear"}, "Game"},
+        {"hundred balls home", 1, 1, End::Cleared, MessageResult::ClearHome, 1, {"ball_100_cancel_clear"}, "Title"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Game* game = Playing(0, row.stage < 100 ? row.stage : 1);
+        Game* game = Playing(row.mode, row.stage < 100 ? row.stage : 1);
         ASSERT_NE(game, nullptr);
         Account::Instance()->select_stagenum = row.stage;
         game->current_stage = row.stage;
-        game->ChangeState(Game::State::GameClear);
+        if (row.end == End::Cleared) {
+            game->ChangeState(Game::State::GameClear);
+        } else {
+            game->ChangeState(Game::State::GameOver);
+            ASSERT_TRUE(RunUntil([&] { return OfferOf(*game) != nullptr && OfferOf(*game)->callback; }, 30));
+            OfferOf(*game)->Answer(MessageResult::No);
+        }
         ASSERT_TRUE(RunUntil([&] { return ClearScreenOf(*game) != nullptr && ClearScreenOf(*game)->callback; }, 30));
         analytics.calls.clear();
         Account::Instance()->m_myqelvo = 777;  // changed after the last save: only the hand-over keeps it
@@ -50,8 +65,6 @@ TEST_F(LeaveStageTest, EachChoiceLogsItselfAndLoadsItsScene) {
         EXPECT_EQ(game->board.brickContainer->ChildCount(), 0);
         EXPECT_TRUE(game->m_screen->ActiveSelf());
         EXPECT_EQ(game->m_screen->Find("Sprite_Screen")->GetComponent<ui::Sprite>()->Alpha(), 1.0f);
-        // A second choice while leaving is not taken.
-        ClearScreenOf(*game)->callback = nullptr;
         ASSERT_TRUE(RunUntil(
             [&] {
                 return engine::Scenes::ActiveSceneName() == row.scene &&
