@@ -336,10 +336,7 @@ void Game::ResumeAfterContinue() {
     }
     board.ChangeColorBlock(true, false, true, false);
     ischangebtnplay_2to1 = false;
-    if (_gamemode == PlayMode::Classic) {
-        ++level;
-        UpdateUI();
-    }
+    if (_gamemode == PlayMode::Classic) IncreaseLevel(1);
     if (_gamemode == PlayMode::Stage) Save_StageData(true);
     ChangeState(State::Control);
 }
