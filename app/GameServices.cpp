@@ -1,6 +1,5 @@
 #include "app/GameServices.h"
 
-#include "app/StartUpCloudRead.h"
 #include "core/profile/Account.h"
 #include "core/profile/GlobalDefine.h"
 #include "platform/device/DeviceFacilities.h"
@@ -69,6 +68,7 @@ void GameServices::LinkProfile() {
     links.currentLanguage = [] { return text::CurrentLocalization().Language(); };
     links.localize = [](std::string_view key) { return text::CurrentLocalization().Get(key); };
     links.dayStateDates = [this] { return DayStateDates{calendar.GetNextBonusDate(), calendar.GetLastAttendanceDate()}; };
+    links.setAttendance = [this](DateTime time) { calendar.SetAttendance(time); };
 }
 
 void GameServices::StartUp() {
@@ -86,6 +86,6 @@ void GameServices::StartUp() {
     if (Account::Instance()->profileSource == ProfileSource::FirstRun) PushMgr::Instance()->SendPush_GetFreeBox(false);
 
     GooglePlayMgr::Instance()->activePlayGame();
-    StartUpCloudRead::Start();
+    CloudSave::Install(GooglePlayMgr::Instance());
     Account::Instance()->m_playtime_checkstart = true;
 }

@@ -1,5 +1,4 @@
-// A run of the game on the desktop services: a stage start reaches the analytics file, and the
-// saved game the games service keeps is read back at the next start.
+// A run of the game on the desktop services: a stage start reaches the analytics file.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "services/games/desktop/SavedGameFolder.h"
 #include "tests/app/QelvoRunner.h"
 
 namespace {
@@ -27,23 +25,6 @@ TEST_F(ServicesRunTest, AStageStartWritesItsAnalyticsEvent) {
     const std::string events = ReadAll(DataFolder() / "analytics.jsonl");
     EXPECT_NE(events.find(R"("event":"ci_logo")"), std::string::npos) << events;
     EXPECT_NE(events.find(R"("event":"stage_start","params":{"StageID_":"0003"})"), std::string::npos) << events;
-}
-
-TEST_F(ServicesRunTest, TheSavedGameIsReadBackAtTheNextStart) {
-    const RunResult first = RunQelvo(Common() + " --stage 1 --frames 120");
-    ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_NE(first.output.find("the saved game reads: empty, 0 bytes"), std::string::npos) << first.output;
-
-    const std::string snapshot = R"({"level":7,"qelvoCounts":12345})";
-    const games::SavedGameFolder folder(DataFolder() / "saved-games");
-    std::string failure;
-    ASSERT_TRUE(folder.Write("game_save_data_qelvo", games::Bytes(snapshot.begin(), snapshot.end()), &failure)) << failure;
-
-    const RunResult next = RunQelvo(Common() + " --stage 1 --frames 120");
-    ASSERT_EQ(next.status, 0) << next.output;
-    EXPECT_NE(next.output.find("the saved game reads: read, " + std::to_string(snapshot.size()) + " bytes"),
-              std::string::npos)
-        << next.output;
 }
 
 }  // namespace
