@@ -69,6 +69,7 @@ void GameServices::LinkProfile() {
     links.currentLanguage = [] { return text::CurrentLocalization().Language(); };
     links.localize = [](std::string_view key) { return text::CurrentLocalization().Get(key); };
     links.dayStateDates = [this] { return DayStateDates{calendar.GetNextBonusDate(), calendar.GetLastAttendanceDate()}; };
+    links.setAttendance = [this](DateTime time) { calendar.SetAttendance(time); };
 }
 
 StartManager::KeptObjects GameServices::KeptObjects() { return {&calendar, &missions, &store}; }

@@ -51,6 +51,7 @@
 #include "ui/art/GameArt.h"
 #include "ui/GameScreenPanels.h"
 #include "ui/framework/BackButtonHandler.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/start/StartManager.h"
 
 namespace {
@@ -307,6 +308,7 @@ int main(int argc, char** argv) {
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
     RegisterStartScenes(StartManager::kept.globalVariables);
+    RegisterPopupTemplates();
     // Kept from the first scene on: the frame-rate keeper and the back key's handler.
     engine::CreateObject("FrameSync60_OptionA_Boot")->AddComponent<FrameSync60_OptionA_Boot>();
     BackButtonHandler::Instance();

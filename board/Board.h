@@ -18,6 +18,7 @@
 //   board/Board_TurnChange.cpp  the clip after a line move
 //   board/Board_Placement.cpp   placing a new piece, the walls' layer, the turn's effects
 //   board/Board_SavedStage.cpp  the turn-cancel snapshot and the kept stage
+//   board/Board_ClassicLines.cpp classic mode's random lines
 
 #include <array>
 #include <optional>
@@ -46,6 +47,9 @@ class NonVisualEffect;
 class NonVisualEffect_Effect_Item;
 class VisualEffect;
 class VisualEffect_Effect_Item;
+namespace classic_lines {
+struct Line;
+}
 
 class Board {
 public:
@@ -106,6 +110,12 @@ public:
     // The per-turn flips of the turn-change bricks.
     void TurnChangeAni();
     void ChangeColorBlock(bool check_, bool onlystart_, bool imgchange, bool lastblock_firstchange);
+
+    // ---- Classic mode's random lines (Board_ClassicLines.cpp) ----
+    // `rowCount` random lines of `level` (turns played) made above the board, each brought into view
+    // by a move of one line (none at level 0 or in a cancelled turn); `itemLine` when the level
+    // carries a line-damage item. Draws from the engine's random source.
+    engine::Routine CreateClassicLines(int rowCount, int level, bool itemLine);
 
     // ---- Brick pass (Board_BrickPass.cpp) ----
     // How many lines to pass, the pass itself, and the extra balls it carried below the deadline.
@@ -223,6 +233,8 @@ private:
     engine::Object* WarningMarkerOf(const BoardFamily& family) const;
     // A new piece's score and blast callbacks.
     void OnBrokenBrickScore(Brick* brick, bool counted);
+    // The pieces of a drawn classic line on their cells (Board_ClassicLines.cpp).
+    void PlaceClassicLine(const classic_lines::Line& line, int level, int row);
 
     BoardContext* context = nullptr;
 };

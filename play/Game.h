@@ -16,17 +16,21 @@
 //   play/Game_Pause.cpp           the pause button, the app pause, the panel draw-order switches, the screens
 //   play/Game_Start.cpp           OnBegin and the restore of a kept stage
 //   play/Game_Ready.cpp           the Ready phase of stage and hundred-ball modes, the turn's ball count
-//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode
+//   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
 //   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
 //   play/Game_ButtonBars.cpp      the swap of the item bars
 //   play/Game_BoardContext.cpp    what the board asks of the controller, and the board's forwards
 //   play/Game_VolleyContext.cpp   what the volley and the aim ask of the controller, and their forwards
 //   play/Game_FlightContext.cpp   what one ball's flight asks of the game scene
+//   play/Game_StageClear.cpp      the clear machine, the ranking wait and the result screen's answers
+//   play/Game_GameOver.cpp        the game-over machine, the continue and the give-up
+//   play/Game_SceneChange.cpp     leaving the stage: next, replay and home
 //   play/Game_PlayStandIns.cpp    the routines whose own parts are not built: each says so once in the
 //                                 log when the game reaches it
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,6 +167,11 @@ public:
     engine::Routine ProcessReady_9();
     engine::Routine ProcessReady_11();
     engine::Routine ProcessReady_Classic();
+    // Classic mode: `rowCount` random lines of the level made and brought into view (the Ready
+    // phase makes one a turn).
+    engine::Routine GenerateBrick(int rowCount);
+    // Classic mode: the level goes up by `amount` (a played turn, a continue after a game over).
+    void IncreaseLevel(int amount);
     engine::Routine ChangeBtnPlay2();
     engine::Routine BallBuyAni_AD();
     void ProcessGameClear_New();
@@ -271,6 +280,24 @@ public:
     bool isgameResultPanelOn = false;
     bool isgameClearPanelOn = false;
 
+    // ---- The end of a stage (play/Game_StageClear.cpp, Game_GameOver.cpp, Game_SceneChange.cpp) ----
+    // Opens the result screen once a due ranking refresh has ended (cleared stages and stage give-ups).
+    engine::Routine CheckMyRankData(int addstar, bool isclear, int beforecount_mode0, int addstart_before,
+                                    int pluscarat_mode0);
+    void UpdateClearCheckAchievement();
+    void UpdateClearMyRankUI();
+    // The continue offer's answer: arms the continue machine.
+    void OnContinueAnswer(MessageResult result);
+    // The carats a continue costs after `continues` continues of this game.
+    static int ContinuePrice(int continues);
+    // The stars a classic give-up pays at `levelShown` (level + 1).
+    static int ClassicGiveUpStars(int levelShown);
+    // The result screen's choices: each raises the black cover and leaves for the next scene.
+    engine::Routine ClearClick_Next(bool iscleared);
+    engine::Routine ClearClick_Replay(bool iscleared, int m_current_stage);
+    engine::Routine ClearClick_Home(bool iscleared, int m_current_stage);
+    void m_LastFaceStart();
+
     // ---- Boosters and item bar ----
     bool isitem = false;
     bool isballplus = false;
@@ -375,6 +402,25 @@ private:
     void StepSpeedUpHint(float dt);
     void StepStartRowDropIn(float dt);
     void StepStageEndMachines();
+    // The end of a stage's parts.
+    enum class ClearAnswerKind { StageClear, StageFail, HundredBall, HundredBallOver, Classic };
+    void OnClearAnswer(ClearAnswerKind kind, MessageResult result);
+    ClearScreen* CreateClearScreen();
+    void HideLauncherForEnd();
+    void ShowTopBannerUnlessWide();
+    void HideTopBannerUnlessWide();
+    void ProcessHundredBallClear();
+    void ProcessStageClearRecord();
+    void OpenContinueOffer();
+    void OpenHundredBallResult();
+    void ContinueTheGame();
+    void ClearLowestLines();
+    void StartCountUp();
+    void StepCountUp();
+    void ResumeAfterContinue();
+    void ClassicGiveUp();
+    engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork);
+    void StartLeaving(engine::Routine routine);
     void OpenPausePanel(bool withSound);
     // The volley's and the aim's view of this controller, and the flight's
     // (play/Game_VolleyContext.cpp, play/Game_FlightContext.cpp); connected by the constructor.
@@ -407,8 +453,22 @@ private:
     void ShowBallCountBadges(int count);
     static constexpr float kBadgeSideSwitchX = 250.0f;
     void SettleTurnBookkeeping();
+    void AddBallsPickedUpInFlight();
     void ApplyPassBonus(const BoardFamily& family);
+    // A brick stands below the last line: the game is over.
+    bool LowestBrickBelowLastLine();
+    // The base count and the launcher ball's place and turn that a turn cancel comes back to.
+    void RememberTurnStart();
+    void FadeInFadedBadges();
+    engine::Routine CountBallBadgesUp();
+    // What every turn start resets and enables, in all modes.
+    void ResetForPlayerTurn();
     void StartPlayerTurn();
+    // The classic Ready phase's parts (play/Game_ReadyClassic.cpp): every item below the last line
+    // goes, extra balls counted first (returns how many); the best level shown; the turn start.
+    int RemoveItemsBelowLastLine();
+    void ShowClassicBest();
+    void StartClassicTurn();
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();
     static std::string ScoreWord(const std::string& word);

@@ -1,6 +1,7 @@
-// Game: the Ready phase of stage and hundred-ball modes, and the small operations of the turn's
-// ball count (start balls, a collected extra ball, bought balls), the launcher balls' refresh and
-// the remaining-lines counter.
+// Game: the Ready phase of stage and hundred-ball modes with the parts that classic mode's shares
+// (the extra-ball collection, the game-over test, the launcher put back, the count-up, the turn
+// start), and the small operations of the turn's ball count (start balls, a collected extra ball,
+// bought balls), the launcher balls' refresh and the remaining-lines counter.
 
 #include <algorithm>
 #include <charconv>
@@ -224,11 +225,7 @@ void Game::PlaceBadgesAt(float x) {
 void Game::SettleTurnBookkeeping() {
     if (isballplus) basicBallCount = m_passballison ? static_cast<int>(m_passballcount) : m_beforepassballcount;
     m_buyball_count = 0;
-    if (playbonusballcount > 0) {
-        m_sum_playbonusballcount += playbonusballcount;
-        basicBallCount += playbonusballcount;
-        playbonusballcount = 0;
-    }
+    AddBallsPickedUpInFlight();
     islinedestroy = false;
     if (engine::Object* cover = linedestroy_cover.Get()) cover->SetActive(false);
     EnableComponent(linedestroy_linecount_ts, true);
@@ -261,7 +258,54 @@ void Game::ApplyPassBonus(const BoardFamily& family) {
     m_passballison = true;
 }
 
-void Game::StartPlayerTurn() {
+void Game::AddBallsPickedUpInFlight() {
+    if (playbonusballcount <= 0) return;
+    m_sum_playbonusballcount += playbonusballcount;
+    basicBallCount += playbonusballcount;
+    playbonusballcount = 0;
+}
+
+bool Game::LowestBrickBelowLastLine() {
+    const engine::Object* bricks = board.brickContainer.Get();
+    const engine::Object* lowest = bricks != nullptr && bricks->ChildCount() > 0 ? board.GetBlockChildFirst() : nullptr;
+    return lowest != nullptr && lowest->WorldPosition().y < WorldY(board.lastline_tf);
+}
+
+void Game::RememberTurnStart() {
+    before_ballcount = basicBallCount;
+    if (Ball* ball = volley.dummyBall.Get()) {
+        const engine::Vec3 position = ball->GetObject()->WorldPosition();
+        volley.before_firepos = {position.x, position.y, 0.0f};
+        volley.before_firerot = ball->GetObject()->WorldRotation();
+    }
+}
+
+void Game::FadeInFadedBadges() {
+    if (LabelAlpha(ballCountText_L) < 0.1f || LabelAlpha(ballCountText_R) < 0.1f) {
+        RestartFade(changeairplane_tweenalpha_R);
+        RestartFade(changeairplane_tweenalpha_L);
+    }
+}
+
+engine::Routine Game::CountBallBadgesUp() {
+    // The badge counts up to the new volley in about a third of a second.
+    const int start = BadgeShowsCount(ballCountText_L) || BadgeShowsCount(ballCountText_R)
+                          ? BadgeNumber(ballCountText_L ? ballCountText_L->Text() : std::string())
+                          : 0;
+    if (m_playstart_ani_state != 0 || m_viewvideo_end) co_return;
+    co_await engine::Wait::NextFrame();
+    while (true) {
+        ballcountspeed += engine::Time::DeltaTime();
+        const float progress = std::clamp(ballcountspeed * 3.0f, 0.0f, 1.0f);
+        const int shown =
+            static_cast<int>(static_cast<float>(start) + static_cast<float>(basicBallCount - start) * progress);
+        ShowBallCountBadges(shown);
+        if (shown == basicBallCount) break;
+        co_await engine::Wait::NextFrame();
+    }
+}
+
+void Game::ResetForPlayerTurn() {
     isresetclick = false;
     if (m_buyball_count == 0) isballplus = false;
     if (m_buyball_count > 0) isballplus = true;
@@ -276,10 +320,6 @@ void Game::StartPlayerTurn() {
     arrivedballcount = 0;
     playbonusballcount = 0;
     StartRoutine(volley.AccelEnd());
-    if (ui::TweenScale* pulse = ballresetBtn_scale.Get()) {
-        pulse->SetEnabled(false);
-        pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
     if (Account::Instance()->_StreamBG_Accel != 10.0f && volley.firedBalls.empty()) TimeManager::Instance()->AccelEnd();
     ischangebtnplay_2to1 = false;
     EnableComponent(ballresetBtn, true);
@@ -287,6 +327,14 @@ void Game::StartPlayerTurn() {
     const bool startSequenceRuns = m_playstart_ani_state != 0 || m_viewvideo_end;
     if (!startSequenceRuns) {
         if (engine::Object* cover = m_Button_Shop_cover.Get()) cover->SetActive(false);
+    }
+}
+
+void Game::StartPlayerTurn() {
+    ResetForPlayerTurn();
+    if (ui::TweenScale* pulse = ballresetBtn_scale.Get()) {
+        pulse->SetEnabled(false);
+        pulse->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     if (_gamemode == PlayMode::Stage && _fingerobj_return_state) Check_Finger_ReturnAni(false);
     board.screenblockcount = 0;
@@ -316,8 +364,7 @@ engine::Routine Game::ProcessReadyOfFamily(const BoardFamily& family) {
             if (!isballreturn) m_passballison = false;
         }
         CollectItemsBelowLastLine(true);
-        const engine::Object* lowest = board.brickContainer && board.brickContainer->ChildCount() > 0 ? board.GetBlockChildFirst() : nullptr;
-        if (lowest != nullptr && lowest->WorldPosition().y < WorldY(board.lastline_tf)) {
+        if (LowestBrickBelowLastLine()) {
             ChangeState(State::GameOver);
             co_return;
         }
@@ -355,39 +402,15 @@ engine::Routine Game::ProcessReadyOfFamily(const BoardFamily& family) {
         SettleTurnBookkeeping();
     }
     ApplyPassBonus(family);
-    before_ballcount = basicBallCount;
-    if (Ball* ball = volley.dummyBall.Get()) {
-        const engine::Vec3 position = ball->GetObject()->WorldPosition();
-        volley.before_firepos = {position.x, position.y, 0.0f};
-        volley.before_firerot = ball->GetObject()->WorldRotation();
-    }
+    RememberTurnStart();
     basicBallCount = turn_ball_count::VolleyBallCount(m_destroylineballcount, m_passballcount, m_buyball_count);
     CalCulateFireBallCount();
     ChangeBallSize();
-    if (LabelAlpha(ballCountText_L) < 0.1f || LabelAlpha(ballCountText_R) < 0.1f) {
-        RestartFade(changeairplane_tweenalpha_R);
-        RestartFade(changeairplane_tweenalpha_L);
-    }
+    FadeInFadedBadges();
     board.before_blockcount = board.blockcount;
     board.before_blockhpcount = board.blockhpcount;
     ballcountspeed = engine::Time::DeltaTime();
     co_await engine::Wait::Seconds(0.3f);
-
-    // The badge counts up to the new volley in about a third of a second.
-    const int start = BadgeShowsCount(ballCountText_L) || BadgeShowsCount(ballCountText_R)
-                          ? BadgeNumber(ballCountText_L ? ballCountText_L->Text() : std::string())
-                          : 0;
-    if (m_playstart_ani_state == 0 && !m_viewvideo_end) {
-        co_await engine::Wait::NextFrame();
-        while (true) {
-            ballcountspeed += engine::Time::DeltaTime();
-            const float progress = std::clamp(ballcountspeed * 3.0f, 0.0f, 1.0f);
-            const int shown =
-                static_cast<int>(static_cast<float>(start) + static_cast<float>(basicBallCount - start) * progress);
-            ShowBallCountBadges(shown);
-            if (shown == basicBallCount) break;
-            co_await engine::Wait::NextFrame();
-        }
-    }
+    co_await CountBallBadgesUp();
     StartPlayerTurn();
 }

@@ -280,7 +280,8 @@ public:
     void IncreasePackage(int coin);
     std::string GetProductName(int _productcode) const;
     void Set_LocalLize();
-    // The local record, then the cloud snapshot to the installed CloudSave.
+    // The local record, then the cloud snapshot to the installed CloudSave; the snapshot stays
+    // local while the saved game is unverified (CloudSnapshotGuard).
     void SaveGoogleData();
 
     // Ranking data (country flag from the locale, list answer into rows, nickname word filters).
@@ -292,23 +293,32 @@ public:
 
     // ---- Start-up load ----
     // The device path of the profile load, once per run: a whole record "SaveData" is copied in
-    // (ApplyRecord); without one the profile stays as made and counts as a first run. A damaged record
-    // is kept aside under "SaveData_Damaged" first; when that fails the profile stays NotLoaded, so
-    // that nothing in this run can write over the damaged bytes. Raises isLoadDelay.
+    // (ApplyRecord); without one the profile stays as made and counts as a first run, and the cloud
+    // counts as unverified (this load never looked into the saved game). A damaged record is kept
+    // aside under "SaveData_Damaged" first; when that fails the profile stays NotLoaded, so that
+    // nothing in this run can write over the damaged bytes. Raises isLoadDelay.
     ProfileSource LoadStoredProfile(DateTime now);
     // False, with a log line naming `writer`, while no load has decided where the profile came from.
     bool MayStoreProfile(std::string_view writer) const;
 
-    // ---- Copies of a stored profile into this one (start-up load) ----
-    // `now` is the device time that stands in for a date that does not read. The caller still does
-    // what belongs to the start scene: rescheduling the reminders, CheckFlagLanguage for a restored
-    // rankflag of 0 and the restored attendance (SaveData_Cloud::AttendanceTime). Each sets
-    // profileSource.
+    // ---- The profile's sources (start-up load) ----
+    // Each sets profileSource. `now` is the device time that stands in for a date that does not
+    // read. The caller still reschedules the reminders (they are a service's).
+    // A stored record; the ad counters start the run at 2, 3 and 3 whatever it holds.
     void ApplyRecord(const SaveData& record, DateTime now);
+    // A cloud snapshot; a rankflag of 0 is looked up from the device language, and the snapshot's
+    // attendance time counts as an attendance (links.setAttendance).
     void ApplySnapshot(const SaveData_Cloud& snapshot, DateTime now);
+    // The first-run values: carats and boosters 0, ball skin 2 owned and in use, ad counters 2 and
+    // 3, missions at their first rows, reminder times now and the attendance bonus a day before,
+    // the flag of the device language, an attendance now, and m_firstAttendance set. The stars,
+    // the cleared stage, the languages, the nickname time and the device's consent are left.
+    void ApplyFirstRun(DateTime now);
 
 private:
-    void ApplyMissionIndexRules(bool fromSnapshot);
+    // Missions of index 0 start at their first rows; a mission left done and paid at a row after
+    // which the mission table grew moves on to the new row.
+    void ApplyMissionIndexRules();
     void Save();
     void LogEvent(std::string_view name) const;
     std::optional<AchievementRow> FindRow(int index) const;

@@ -1,8 +1,9 @@
 #pragma once
 // What the profile asks of its neighbours, wired once by the app: the mission table, the analytics
-// log, the UI language and its texts, and the day state's dates for the cloud snapshot. Every link
-// may stay empty: then no mission row exists, no event is logged, texts are English and the day
-// state's dates are the earliest date-time.
+// log, the UI language and its texts, the day state's dates for the cloud snapshot and its
+// attendance. Every link may stay empty: then no mission row exists, no event is logged, texts are
+// English, the day state's dates are the earliest date-time and a loaded profile counts no
+// attendance.
 
 #include <functional>
 #include <string>
@@ -25,4 +26,6 @@ struct AccountLinks {
     // The localised text of a key in the current language.
     std::function<std::string(std::string_view key)> localize;
     std::function<DayStateDates()> dayStateDates;
+    // Counts an attendance at `time` in the day state (a new profile's, or a restored one's).
+    std::function<void(DateTime time)> setAttendance;
 };

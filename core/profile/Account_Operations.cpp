@@ -3,6 +3,7 @@
 
 #include "core/profile/Account.h"
 #include "core/profile/CloudSave.h"
+#include "core/profile/CloudSnapshotGuard.h"
 #include "core/profile/SaveDataUtility.h"
 
 namespace {
@@ -252,6 +253,8 @@ void Account::Set_LocalLize() {
 void Account::SaveGoogleData() {
     if (!MayStoreProfile("the save of the profile and its cloud snapshot")) return;
     SaveDataUtility::Save(*this);
+    // Until a start has read the saved game, it may hold progress this device never saw.
+    if (CloudSnapshotGuard::HoldsBackWrite()) return;
     SaveDataUtility::SaveCloudData(*this);
     const std::string& snapshot = SaveDataUtility::GetSaveData();
     if (snapshot.empty()) return;

@@ -2,16 +2,67 @@
 #include <utility>
 
 #include "core/profile/Account.h"
+#include "core/profile/CloudSnapshotGuard.h"
 #include "core/profile/ProfileFieldAccess.h"
 #include "core/profile/SaveDataUtility.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
 template <typename Row>
 constexpr bool IsCopied =
     !std::is_same_v<typename Row::Load, profile_field::Keep> && !std::is_same_v<typename Row::Load, profile_field::ReplayStars>;
+
+// ---- The first run ----
+// A first run gives each copied row its start value (a date: now, the attendance-bonus date: a day
+// before; a row the record path loads as a fixed value: that value), apart from the rows below.
+
+// Rows a first run leaves as they are.
+constexpr std::string_view firstRunLeaves[] = {
+    "level", "lastlanguage", "language_device", "RankingNicknameTime", "gdpr_agree", "lobby_banner_click",
+};
+
+struct FirstRunValue {
+    std::string_view row;
+    int value;
+};
+// Rows whose first-run value is not their start value (a Bool row: 1 is true). The missions' first
+// rows come from the index rules.
+constexpr FirstRunValue firstRunValues[] = {
+    {"use_millile_1", 2}, {"shop_millile_2", 1}, {"adcount_new", 3},     {"adcount_new_mode", 3},
+    {"adcount_pretry", 3}, {"firstAttendance", 1},
+};
+
+constexpr bool IsRecordRow(std::string_view name) {
+    for (const profile_rows::NamedScope& row : profile_rows::recordScopes) {
+        if (row.name == name) return true;
+    }
+    return false;
+}
+constexpr bool EveryFirstRunRowExists() {
+    for (std::string_view name : firstRunLeaves) {
+        if (!IsRecordRow(name)) return false;
+    }
+    for (const FirstRunValue& row : firstRunValues) {
+        if (!IsRecordRow(row.row)) return false;
+    }
+    return true;
+}
+static_assert(EveryFirstRunRowExists(), "the first-run lists name record rows");
+
+bool FirstRunLeaves(std::string_view name) {
+    for (std::string_view left : firstRunLeaves) {
+        if (left == name) return true;
+    }
+    return false;
+}
+
+const FirstRunValue* FirstRunValueOf(std::string_view name) {
+    for (const FirstRunValue& row : firstRunValues) {
+        if (row.row == name) return &row;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -25,8 +76,7 @@ ProfileSource Account::LoadStoredProfile(DateTime now) {
             logging::Info("Account > profile loaded from \"{0}\": level {1}, {2} carats", key, lastclearstage, m_myqelvo);
             break;
         case SaveDataUtility::LoadStatus::Damaged: {
-            const prefs::PreferenceStore& store = prefs::Current();
-            if (store.GetBytes(SaveDataUtility::DamagedKey(key)) != store.GetBytes(key)) {
+            if (!SaveDataUtility::DamagedBytesKept(key)) {
                 logging::Error("Account > \"{0}\" is damaged and could not be set aside; the profile is not saved in this run",
                                key);
                 break;
@@ -34,11 +84,13 @@ ProfileSource Account::LoadStoredProfile(DateTime now) {
             logging::Warning("Account > \"{0}\" is damaged (kept under \"{1}\"); a new profile is played", key,
                              SaveDataUtility::DamagedKey(key));
             profileSource = ProfileSource::FirstRun;
+            CloudSnapshotGuard::MarkUnverified("the device record was damaged and the saved game was not read");
             break;
         }
         case SaveDataUtility::LoadStatus::None:
             logging::Info("Account > no profile stored yet: a new one is played");
             profileSource = ProfileSource::FirstRun;
+            CloudSnapshotGuard::MarkUnverified("no device record and the saved game was not read");
             break;
     }
     isLoadDelay = true;
@@ -65,7 +117,7 @@ void Account::ApplyRecord(const SaveData& record, DateTime now) {
         }
         return true;
     });
-    ApplyMissionIndexRules(false);
+    ApplyMissionIndexRules();
 }
 
 void Account::ApplySnapshot(const SaveData_Cloud& snapshot, DateTime now) {
@@ -85,10 +137,42 @@ void Account::ApplySnapshot(const SaveData_Cloud& snapshot, DateTime now) {
         }
         return true;
     });
-    ApplyMissionIndexRules(true);
+    ApplyMissionIndexRules();
+    if (RankingFlag == 0) CheckFlagLanguage();
+    if (const std::optional<DateTime> attendance = snapshot.AttendanceTime(); attendance && links.setAttendance) {
+        links.setAttendance(*attendance);
+    }
 }
 
-void Account::ApplyMissionIndexRules(bool fromSnapshot) {
+void Account::ApplyFirstRun(DateTime now) {
+    profileSource = ProfileSource::FirstRun;
+    profile_rows::ForEachRecordRow([&](auto row) {
+        using Row = decltype(row);
+        using Kind = typename Row::Kind;
+        if constexpr (IsCopied<Row>) {
+            if (FirstRunLeaves(Row::name)) return true;
+            auto& field = Row::Write(*this);
+            if constexpr (profile_field::IsLoadAs<typename Row::Load>) {
+                field = Row::Load::value;
+            } else if constexpr (std::is_same_v<Kind, profile_field::Date> ||
+                                 std::is_same_v<Kind, profile_field::BonusDate>) {
+                // What a date that does not read stands for: now, or a day before for the bonus.
+                field = profile_field::Convert<Kind>::FromRecord(std::string(), now);
+            } else {
+                field = Row::Start();
+                if constexpr (std::is_same_v<Kind, profile_field::Int> || std::is_same_v<Kind, profile_field::Bool>) {
+                    if (const FirstRunValue* value = FirstRunValueOf(Row::name)) field = static_cast<typename Kind::AccountType>(value->value);
+                }
+            }
+        }
+        return true;
+    });
+    ApplyMissionIndexRules();
+    CheckFlagLanguage();
+    if (links.setAttendance) links.setAttendance(now);
+}
+
+void Account::ApplyMissionIndexRules() {
     // A profile from before a mission existed starts it at the first row of its series.
     const std::array<std::pair<int*, int>, 5> firstRows{{
         {&Achievement_StageClear_Index, 1},
@@ -101,21 +185,20 @@ void Account::ApplyMissionIndexRules(bool fromSnapshot) {
         if (*index == 0) *index = first;
     }
 
-    // Rows after which the mission table was extended: a mission left paid at one moves on to the
-    // new row. A device record moves on up to rows 103 / 2103, a snapshot also past 108 / 2108.
+    // Rows after which the mission table was extended (StageClear, CollectStar): a mission left
+    // done and paid at one moves on to the new row, whichever source the profile came from.
     constexpr std::array<std::pair<int, int>, 8> grownRows{
         {{63, 2063}, {73, 2073}, {83, 2083}, {88, 2088}, {93, 2093}, {98, 2098}, {103, 2103}, {108, 2108}}};
-    const std::size_t pairs = fromSnapshot ? grownRows.size() : grownRows.size() - 1;
     const auto moveOn = [](int& index, bool& success, bool& reward, int row) {
         if (index != row || !reward || !success) return;
         ++index;
         success = false;
         reward = false;
     };
-    for (std::size_t pair = 0; pair < pairs; ++pair) {
+    for (const auto& [stageClearRow, collectStarRow] : grownRows) {
         moveOn(Achievement_StageClear_Index, Achievement_StageClear_Success, Achievement_StageClear_Reward,
-               grownRows[pair].first);
+               stageClearRow);
         moveOn(Achievement_CollectStar_Index, Achievement_CollectStar_Success, Achievement_CollectStar_Reward,
-               grownRows[pair].second);
+               collectStarRow);
     }
 }

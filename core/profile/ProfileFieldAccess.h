@@ -206,6 +206,7 @@ namespace profile_rows {
         static constexpr int group = group_;                                                    \
         static const Kind::AccountType& Read(const Account& account) { return account.member; } \
         static Kind::AccountType& Write(Account& account) { return account.member; }            \
+        static Kind::AccountType Start() { return start; }                                      \
         static Kind::RecordType& In(SaveData& data) { return data.record; }                     \
         static const Kind::RecordType& In(const SaveData& data) { return data.record; }         \
     };

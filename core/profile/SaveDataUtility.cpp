@@ -102,6 +102,32 @@ SaveDataUtility::LoadResult SaveDataUtility::Decode(ByteCodec::View bytes) {
 
 std::string SaveDataUtility::DamagedKey(std::string_view key) { return std::string(key) + "_Damaged"; }
 
+bool SaveDataUtility::DamagedBytesKept(std::string_view key) {
+    const prefs::PreferenceStore& store = prefs::Current();
+    return store.HasKey(DamagedKey(key)) && store.GetBytes(DamagedKey(key)) == store.GetBytes(key);
+}
+
+bool SaveDataUtility::KeepAside(std::string_view key, std::string_view asideKey) {
+    prefs::PreferenceStore& store = prefs::Current();
+    const ByteCodec::Bytes bytes = store.GetBytes(key);
+    if (store.SetBytes(asideKey, bytes) && store.GetBytes(asideKey) == bytes) {
+        logging::Info("SaveDataManager > \"{0}\" is kept under \"{1}\" ({2} bytes)", key, asideKey, bytes.size());
+        return true;
+    }
+    logging::Error("SaveDataManager > \"{0}\" could not be kept under \"{1}\"", key, asideKey);
+    return false;
+}
+
+bool SaveDataUtility::KeepTextAside(std::string_view text, std::string_view asideKey) {
+    prefs::PreferenceStore& store = prefs::Current();
+    if (store.SetString(asideKey, text) && store.GetString(asideKey) == text) {
+        logging::Info("SaveDataManager > a snapshot is kept under \"{0}\" ({1} bytes)", asideKey, text.size());
+        return true;
+    }
+    logging::Error("SaveDataManager > a snapshot could not be kept under \"{0}\"", asideKey);
+    return false;
+}
+
 SaveDataUtility::LoadResult SaveDataUtility::Load(std::string_view key) {
     prefs::PreferenceStore& store = prefs::Current();
     const ByteCodec::Bytes bytes = store.GetBytes(key);

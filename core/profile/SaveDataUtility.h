@@ -18,6 +18,13 @@ class SaveDataUtility {
 public:
     static constexpr std::string_view SaveDataKey = "SaveData";
     static constexpr std::string_view PurchaseKey = "SaveData_Pruchase";
+    // Where the start-up keeps the profile that lost when the device record and the cloud snapshot
+    // disagreed: the record's bytes that a snapshot with more progress replaced, and the snapshot's
+    // text that a record with more progress is about to replace. A snapshot that could not be read
+    // is kept as well before anything is written over it.
+    static constexpr std::string_view ReplacedRecordKey = "SaveData_Replaced";
+    static constexpr std::string_view ReplacedSnapshotKey = "SaveData_Cloud_Replaced";
+    static constexpr std::string_view UnreadableSnapshotKey = "SaveData_Cloud_Unreadable";
 
     enum class LoadStatus {
         Ok,       // a whole record (a record that ends at a group boundary is whole)
@@ -43,6 +50,12 @@ public:
     // profile cannot be the end of them.
     static LoadResult Load(std::string_view key);
     static std::string DamagedKey(std::string_view key);
+    // The bytes under `key` are also under DamagedKey(key), so writing over `key` loses nothing.
+    static bool DamagedBytesKept(std::string_view key);
+    // Copies the bytes under `key` to `asideKey`; whether they are there now (logged when not).
+    static bool KeepAside(std::string_view key, std::string_view asideKey);
+    // Stores `text` under `asideKey`; whether it is there now (logged when not).
+    static bool KeepTextAside(std::string_view text, std::string_view asideKey);
 
     static SaveData MakeRecord(const Account& account);
     static ByteCodec::Bytes Encode(const SaveData& data);

@@ -22,6 +22,7 @@ struct RankListRow {
 struct RankListBlock {
     std::vector<std::string> TopRankList;  // one JSON object text per row
     std::optional<RankListRow> MyRank;
+    std::int64_t NextChangeTime = 0;  // device-local ticks: the block is current until then
 };
 
 // A rank-list answer as the profile keeps it (Account::m_Receive_SendServer_RequestRankList_Data):
@@ -29,6 +30,8 @@ struct RankListBlock {
 struct RankListAnswer {
     std::optional<RankListBlock> RankDataInfo;            // the world
     std::optional<RankListBlock> RankDataInfo_MyCountry;  // the player's country
+    std::int32_t ErrorCode = 0;                           // the server's answer code (0: success)
+    std::int64_t ServerTimeTicks = 0;                     // the server's time; below 0: no valid date
 };
 
 struct RankLists {

@@ -29,7 +29,8 @@ bool IsFiveLowerCaseLetters(const std::string& text) {
 
 RankListBlock ToRows(const RankDataInfo& block) {
     const RankDataInfo2& mine = block.MyRank;
-    return {block.TopRankList, RankListRow{mine.Rank, mine.Stage, mine.Star, mine.Flag, mine.NickName}};
+    return {block.TopRankList, RankListRow{mine.Rank, mine.Stage, mine.Star, mine.Flag, mine.NickName},
+            block.NextChangeTime};
 }
 
 void CheckFlags(std::vector<RankDataInfo2>& rows) {
@@ -149,6 +150,8 @@ void Client::OnRankList(const ResponseRankListData_v62& answer) {
     ++answersDelivered;
     *rankList = answer;
     if (!rankListRows) rankListRows = std::make_shared<RankListAnswer>();
+    rankListRows->ErrorCode = static_cast<std::int32_t>(answer.ErrorCode);
+    rankListRows->ServerTimeTicks = answer.ServerTimeTicks;
     rankListRows->RankDataInfo = ToRows(answer.RankDataInfo);
     rankListRows->RankDataInfo_MyCountry = ToRows(answer.RankDataInfo_MyCountry);
 

@@ -11,10 +11,11 @@
 
 #include "tests/support/TempPath.h"
 
-// Frames a headless run spends in the start scenes before the game scene is there (the version check
-// offline, the logo and the start-up steps); a run that plays N frames of a game runs
-// kStartFrames + N. Scripted input counts from the run's first frame too.
-constexpr int kStartFrames = 145;
+// Frames a headless run spends in the start scenes before the game scene is there: the version check
+// giving up on the ranking server (none answers in these tests), the consent scene, the logo and the
+// start-up steps. A run that plays N frames of a game runs kStartFrames + N; scripted input counts
+// from the run's first frame too.
+constexpr int kStartFrames = 455;
 
 inline std::string Frames(int gameFrames) { return std::to_string(kStartFrames + gameFrames); }
 

@@ -1,5 +1,5 @@
 // A run of the game on the desktop services: a stage start reaches the analytics file, and the
-// saved game the games service keeps is read back at the next start.
+// saved game the games service keeps is read back at the next start of a device without a profile.
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,6 @@ TEST_F(ServicesRunTest, TheSavedGameIsReadBackAtTheNextStart) {
     // A device without a profile of its own reads the saved game at start.
     const RunResult first = RunQelvo(Common() + " --stage 1 --frames " + Frames(120));
     ASSERT_EQ(first.status, 0) << first.output;
-    if (first.output.find("ProfileLoader > stand-in") != std::string::npos) {
-        GTEST_SKIP() << "the profile load of this build reads no saved game";
-    }
     EXPECT_NE(first.output.find("GooglePlayMgr > cloud load: empty"), std::string::npos) << first.output;
 
     // The player comes to a new device: only the saved game holds the profile.

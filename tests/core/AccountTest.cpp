@@ -72,8 +72,9 @@ TEST_F(AccountTest, RecordCopyRules) {
     EXPECT_EQ(account.Achievement_StageClear_Index, 104);
     EXPECT_FALSE(account.Achievement_StageClear_Success);
     EXPECT_FALSE(account.Achievement_StageClear_Reward);
-    // The record path does not move past 2108; missions of index 0 start at their first rows.
-    EXPECT_EQ(account.Achievement_CollectStar_Index, 2108);
+    // The record path moves past 2108 as the snapshot path does; missions of index 0 start at their
+    // first rows.
+    EXPECT_EQ(account.Achievement_CollectStar_Index, 2109);
     EXPECT_EQ(account.Achievement_StageFail_Index, 1001);
     EXPECT_EQ(account.Achievement_StageContinue_Index, 3001);
     EXPECT_EQ(account.Achievement_UseItem_Index, 4001);

@@ -62,7 +62,8 @@ TEST_F(GameFrameTest, APausedGameKeepsItsTimersStill) {
     EXPECT_TRUE(game->isstart);
     EXPECT_EQ(game->starttime, started);
     EXPECT_EQ(game->volley.acceltime, 0.0f);
-    // The stage-end machines still step.
+    // The stage-end machines still step (this step opens the continue offer and ends the machine).
+    game->m_process_gameover_state = 11;
     game->isgameover_playing = true;
     world.RunFrames(1);
     EXPECT_FALSE(game->isgameover_playing);

@@ -33,7 +33,8 @@ TEST_F(GameSceneFixture, WithoutScreensTheGamePlaysOnAndSaysSoOnce) {
         game->ChangeState(Game::State::GameClear);
         game->isgameclear_playing = true;
         game->isgameover_playing = true;
-        world.RunFrames(2);
+        // Both machines run to their screens.
+        world.RunFrames(10);
         EXPECT_EQ(game->gameClearPanel.Get(), nullptr);
         EXPECT_EQ(game->gameResultPanel.Get(), nullptr);
         EXPECT_FALSE(game->isgameClearPanelOn);
