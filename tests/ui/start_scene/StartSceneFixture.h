@@ -108,6 +108,8 @@ public:
     }
 
     void LoadStart() {
+        // The consent scene before it has had the silent sign-in's answer (not signed in).
+        Account::Instance()->m_TrygoogleloginEnd = true;
         engine::Scenes::LoadScene(std::string(StartScene::kName));
         world.RunFrames(1);
     }
