@@ -45,7 +45,7 @@ Awaiter Seconds(float seconds) { return Awaiter{{detail::WaitKind::GameSeconds, 
 Awaiter RealSeconds(float seconds) { return Awaiter{{detail::WaitKind::RealSeconds, seconds, {}, {}}}; }
 Awaiter NextFrame() { return Awaiter{{detail::WaitKind::NextFrame, 0.0, {}, {}}}; }
 Awaiter EndOfFrame() { return Awaiter{{detail::WaitKind::EndOfFrame, 0.0, {}, {}}}; }
-Awaiter Until(std::function<bool()> condition) {
+Awaiter UntilHolds(std::function<bool()> condition) {
     return Awaiter{{detail::WaitKind::Until, 0.0, std::move(condition), {}}};
 }
 

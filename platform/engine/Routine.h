@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/RoutineMemory.h"
@@ -158,8 +160,18 @@ Awaiter RealSeconds(float seconds);
 Awaiter NextFrame();
 // Resumes after OnLateFrame of this frame (before the destruction step).
 Awaiter EndOfFrame();
-// Checked once a frame in the routine step, from the next frame on.
-Awaiter Until(std::function<bool()> condition);
+// Checked once a frame in the routine step, from the next frame on. Outside a co_await expression
+// (a plain function that makes the awaiter) any condition is sound.
+Awaiter UntilHolds(std::function<bool()> condition);
+// g++ 12 destroys a lambda that is made inside a co_await expression twice, so a condition made in
+// place may capture only what needs no destruction (pointers, references, plain values). One that
+// owns its captures (a shared_ptr, a string) is made first as a named variable and passed by name.
+template <typename Condition>
+    requires std::is_lvalue_reference_v<Condition> ||
+             std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>
+Awaiter Until(Condition&& condition) {
+    return UntilHolds(std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 }  // namespace Wait
 

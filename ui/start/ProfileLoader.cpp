@@ -23,7 +23,7 @@ constexpr std::string_view recordKey = SaveDataUtility::SaveDataKey;
 // Waits until `done` holds or `limitSeconds` of real time have passed; `done` then says which.
 engine::Wait::Awaiter WaitAtMost(float limitSeconds, std::function<bool()> done) {
     const double deadline = engine::Time::RealTime() + limitSeconds;
-    return engine::Wait::Until(
+    return engine::Wait::UntilHolds(
         [deadline, done = std::move(done)] { return done() || engine::Time::RealTime() >= deadline; });
 }
 
