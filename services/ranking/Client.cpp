@@ -76,6 +76,7 @@ void Client::Client_Start() {
 }
 
 void Client::ConnectToServer() {
+    connectRefused = false;
     transport->Start();
     transport->Connect(host, port, key);
     Account::Instance()->Rank_SandIsEnd = true;
@@ -115,6 +116,7 @@ void Client::HandleEvent(ranking::TransportEvent& event) {
             break;
         case Kind::NetworkError:
             logging::Warning("ranking > network error on the ranking connection");
+            if (!hasPeer) connectRefused = true;
             hasPeer = false;
             break;
         case Kind::DataReceived:

@@ -46,6 +46,9 @@ public:
     // Ends the exchange: one disconnect to the server, the socket closed, nothing delivered after.
     void Destroy();
     bool IsPeer() const { return hasPeer; }
+    // The connection being made was refused (no server listens there): waiting longer for it is
+    // pointless. Cleared by the next connect.
+    bool ConnectRefused() const { return connectRefused; }
 
     // The newest answer of each kind; the mailbox fields of Account point at these same objects.
     const std::shared_ptr<ResponseRankListData_v62>& RankListAnswerMessage() const { return rankList; }
@@ -62,6 +65,7 @@ private:
     ranking::MessageProcessor processor;
     std::unique_ptr<ranking::RankingTransport> transport;
     bool hasPeer = false;
+    bool connectRefused = false;
     int answersDelivered = 0;
     std::string host;
     std::uint16_t port = 6000;

@@ -126,7 +126,7 @@ engine::Routine RankingMgr::ConnectWait(int serial) {
     // The limit follows the request that waits now; a newer request restarts the timer.
     Account& account = Profile();
     connectWaitCounting = true;
-    while (!account.m_Receive_ConnectServer &&
+    while (!account.m_Receive_ConnectServer && !Client::Instance()->ConnectRefused() &&
            account.m_SendServer_ConnectServertime <= ConnectLimit(account.m_Server_ConnectType)) {
         co_await engine::Wait::NextFrame();
         account.m_SendServer_ConnectServertime += engine::Time::RealDeltaTime();

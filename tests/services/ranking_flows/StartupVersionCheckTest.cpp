@@ -85,13 +85,14 @@ TEST_F(StartupVersionCheckTest, AnotherCodeKeepsTheConnectionForTheNextRequest) 
     EXPECT_EQ(server.Count(Request::RankList), 1);
 }
 
-// The desktop's own UDP socket towards a port where no server listens.
-TEST_F(StartupVersionCheckTest, AServerThatIsDownLetsTheFirstSceneGoOn) {
+// The desktop's own UDP socket towards a port where no server listens: the refusal ends the wait
+// at once, not after the five seconds a silent server gets.
+TEST_F(StartupVersionCheckTest, AServerThatIsDownLetsTheFirstSceneGoOnAtOnce) {
     Client::UseTransportSetup(Client::TransportSetup{
         nullptr, [] { return static_cast<std::int64_t>(engine::Time::RealTime() * 1000.0); }, {}});
     config.Set("rankingServer.port", 1);
     Start();
-    EXPECT_TRUE(RunUntil([this] { return CheckEnded(); }, 5.5f));
+    EXPECT_TRUE(RunUntil([this] { return CheckEnded(); }, 1.0f));
     EXPECT_EQ(account()->Connected_Server, 0);
     EXPECT_TRUE(screens.warnings.empty());
 }
