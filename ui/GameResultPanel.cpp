@@ -25,7 +25,7 @@ void GameResultPanel::Open(int /*result*/, int continue_count, bool continue_ad)
     isOpen = true;
     videoPending = false;
     videoClosed = false;
-    stage_end_banner::Show(*GetObject(), stage_end_banner::kGameOverTitle, "The bricks reached the bottom line");
+    stage_end_banner::Show(*GetObject(), stage_end_banner::kGameOverTitle, "A brick passed the last line");
     stage_end_banner::SetStars(*GetObject(), -1);
     ShowChoices();
 }

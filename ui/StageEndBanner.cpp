@@ -30,7 +30,8 @@ ui::Label* Line(engine::Object& card, const char* name, int fontSize, float y) {
     engine::Object* line = card.Find(name);
     if (line == nullptr) {
         line = Child(&card, name, {0.0f, y, 0.0f});
-        card_parts::Text(line, "", fontSize, card_parts::kInk, kTextWidth, static_cast<float>(fontSize) * 1.4f);
+        // Two lines' room, so that a long detail wraps instead of shrinking out of sight.
+        card_parts::Text(line, "", fontSize, card_parts::kInk, kTextWidth, static_cast<float>(fontSize) * 2.8f);
     }
     return line->GetComponent<ui::Label>();
 }
