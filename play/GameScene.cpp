@@ -7,7 +7,6 @@
 
 #include "platform/colliders/BoxCollider2D.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Collider.h"
@@ -373,13 +372,8 @@ void BuildGamePanel(Object* root) {
 void GameScene::Register() { engine::Scenes::Register(std::string(kName), [] { Build(); }); }
 
 engine::Object* GameScene::Build() {
-    // The UI camera: orthographic size 1 shows the 2 world units that the UI root's 1280 units fill.
-    Object* cameraNode = engine::CreateObject("UICamera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->AddComponent<engine::Camera>()->orthographicSize = 1.0f;
-
-    Object* root = engine::CreateObject("UI Root");
-    ui::UIRoot* uiRoot = root->AddComponent<ui::UIRoot>();
+    ui::UIRoot* uiRoot = ui::UIRoot::CreateWithCamera();
+    Object* root = uiRoot->GetObject();
 
     // The pause menu's place, hidden; the controller puts the menu on it when it is created.
     Object* pausePanel = Node(root, "Panel_GamePause");

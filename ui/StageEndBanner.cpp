@@ -44,11 +44,7 @@ engine::Object* Card(engine::Object& panel) {
     AddSprite(backdrop, "white", ui::UIRoot::kDesignWidth, ui::UIRoot::kDesignHeight * 2.0f, {0.02f, 0.03f, 0.08f, 0.62f});
     backdrop->AddComponent<ui::Collider>();
     engine::Object* card = Child(&panel, "Banner");
-    ui::Sprite* face = AddSprite(card, "panel_popup", kWidth, kHeight);
-    face->SetType(ui::SpriteType::Sliced);
-    face->SetBorder({48, 48, 48, 48});
-    face->SetDepth(1);
-    card->AddComponent<ui::Collider>();
+    card_parts::Face(card, kWidth, kHeight);
     return card;
 }
 

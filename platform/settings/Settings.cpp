@@ -166,6 +166,14 @@ float Settings::GetFloat(std::string_view name, float fallback) const {
     return fallback;
 }
 
+float Settings::GetPositiveFloat(std::string_view name, float fallback) const {
+    const float value = GetFloat(name, fallback);
+    if (value > 0.0f) return value;
+    logging::WriteOnce(logging::Level::Warning,
+                       logging::Format("Settings > {0} must be above 0; {1} is used", name, fallback));
+    return fallback;
+}
+
 bool Settings::GetBool(std::string_view name, bool fallback) const {
     const Json* value = Find(name);
     if (!value) return fallback;

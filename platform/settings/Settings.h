@@ -47,6 +47,9 @@ public:
     int GetInt(std::string_view name, int fallback = 0) const;
     std::int64_t GetInt64(std::string_view name, std::int64_t fallback = 0) const;
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
+    // A length of time or a limit, which must be above 0: one that is not gives the fallback and
+    // says so once in the log.
+    float GetPositiveFloat(std::string_view name, float fallback) const;
     // true/false, 1/0, or the texts "true"/"false"/"1"/"0".
     bool GetBool(std::string_view name, bool fallback = false) const;
     // Every name that has a value, in load order.

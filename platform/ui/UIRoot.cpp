@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/DeviceScreen.h"
@@ -72,6 +73,13 @@ void UIRoot::UpdateScale(bool updateAnchors) {
     if (updateAnchors) {
         for (Widget* widget : GetObject()->GetComponentsInChildren<Widget>()) widget->UpdateAnchors();
     }
+}
+
+UIRoot* UIRoot::CreateWithCamera() {
+    engine::Object* cameraNode = engine::CreateObject("UICamera");
+    cameraNode->tag = "MainCamera";
+    cameraNode->AddComponent<engine::Camera>()->orthographicSize = 1.0f;
+    return engine::CreateObject("UI Root")->AddComponent<UIRoot>();
 }
 
 }  // namespace ui

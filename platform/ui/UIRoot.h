@@ -24,6 +24,9 @@ public:
     ~UIRoot() override;
 
     static const std::vector<UIRoot*>& List();
+    // A scene's UI: the UI camera, whose orthographic size 1 shows the 2 world units that the root's
+    // 1280 units fill, and the object "UI Root" with its UIRoot.
+    static UIRoot* CreateWithCamera();
 
     bool m_check_UpdateScale = false;
     int manualWidth = static_cast<int>(kDesignWidth);

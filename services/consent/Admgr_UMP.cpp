@@ -12,10 +12,7 @@ namespace {
 constexpr float kDefaultAnswerTimeoutSeconds = 10.0f;
 
 float AnswerTimeoutSeconds() {
-    const float seconds = settings::Current().GetFloat("consent.answerTimeoutSeconds", kDefaultAnswerTimeoutSeconds);
-    if (seconds > 0.0f) return seconds;
-    logging::WriteOnce(logging::Level::Warning, "Admgr_UMP > consent.answerTimeoutSeconds must be above 0; 10 is used");
-    return kDefaultAnswerTimeoutSeconds;
+    return settings::Current().GetPositiveFloat("consent.answerTimeoutSeconds", kDefaultAnswerTimeoutSeconds);
 }
 }  // namespace
 

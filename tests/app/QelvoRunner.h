@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/support/TempPath.h"
 
 // Frames a headless run spends in the start scenes before the game scene is there: the version check
@@ -47,6 +49,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path DataFolder() const { return folder / "data"; }
     std::string Common() const { return "--headless --data-dir '" + DataFolder().string() + "'"; }
+    // The preferences the game's runs left in the data folder.
+    std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore() const {
+        std::string error;
+        auto store = prefs::SqlitePreferenceStore::Open((DataFolder() / "prefs.sqlite").string(), &error);
+        EXPECT_NE(store, nullptr) << error;
+        return store;
+    }
 
     std::filesystem::path folder;
 };

@@ -22,12 +22,6 @@ namespace {
 
 class StartFlowRunTest : public QelvoRunTest {
 protected:
-    std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore() const {
-        std::string error;
-        auto store = prefs::SqlitePreferenceStore::Open((DataFolder() / "prefs.sqlite").string(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
     SaveData StoredRecord() const {
         auto store = OpenStore();
         if (store == nullptr) return {};

@@ -18,12 +18,6 @@ namespace {
 
 class StoredDataRunTest : public QelvoRunTest {
 protected:
-    std::unique_ptr<prefs::SqlitePreferenceStore> OpenStore() const {
-        std::string error;
-        auto store = prefs::SqlitePreferenceStore::Open((DataFolder() / "prefs.sqlite").string(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
     // One volley up the board: its turn ends, and the next turn keeps the stage.
     std::string OneVolley() const {
         const std::filesystem::path script = folder / "volley.txt";

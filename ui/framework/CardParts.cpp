@@ -29,12 +29,16 @@ Object* BuildCard(Object* root, float width, float height) {
     grow->duration = 0.15f;
     grow->method = ui::TweenMethod::EaseOut;
     Object* card = Child(content, "Sprite_Background");
+    Face(card, width, height);
+    return card;
+}
+
+void Face(Object* card, float width, float height) {
     ui::Sprite* art = AddSprite(card, "panel_popup", width, height);
     art->SetType(ui::SpriteType::Sliced);
     art->SetBorder({48, 48, 48, 48});
     art->SetDepth(1);
     card->AddComponent<ui::Collider>();
-    return card;
 }
 
 ui::Label* Text(Object* object, const std::string& text, int fontSize, engine::Color colour, float width, float height) {

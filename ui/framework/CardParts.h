@@ -17,6 +17,8 @@ inline constexpr engine::Color kInk{0.29f, 0.20f, 0.13f, 1.0f};
 
 // The backdrop and the card of `width` x `height` under `root`; returns the card, centred.
 engine::Object* BuildCard(engine::Object* root, float width, float height);
+// The cream face of `width` x `height` on `card`, which takes the touches that land on it.
+void Face(engine::Object* card, float width, float height);
 // A label that shrinks its text into `width` x `height`.
 ui::Label* Text(engine::Object* object, const std::string& text, int fontSize, engine::Color colour, float width,
                 float height);

@@ -29,11 +29,7 @@ GDPRManager::Links& InstalledLinks() {
 }
 
 float StepLimitSeconds() {
-    const float seconds = settings::Current().GetFloat("startScenes.consentStepLimitSeconds", kDefaultStepLimitSeconds);
-    if (seconds > 0.0f) return seconds;
-    logging::WriteOnce(logging::Level::Warning,
-                       "GDPRManager > startScenes.consentStepLimitSeconds must be above 0; 30 is used");
-    return kDefaultStepLimitSeconds;
+    return settings::Current().GetPositiveFloat("startScenes.consentStepLimitSeconds", kDefaultStepLimitSeconds);
 }
 
 bool ConsentStepEnded() { return Admgr_UMP::Exists() && Admgr_UMP::Instance()->m_init; }

@@ -8,7 +8,6 @@
 
 #include "board/templates/TemplateParts.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Button.h"
@@ -198,13 +197,8 @@ Object* BuildTermsPopup(Object* root, StartManager* manager) {
 void StartScene::Register() { engine::Scenes::Register(std::string(kName), [] { Build(); }); }
 
 Object* StartScene::Build() {
-    // The UI camera: orthographic size 1 shows the 2 world units that the UI root's 1280 units fill.
-    Object* cameraNode = engine::CreateObject("UICamera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->AddComponent<engine::Camera>()->orthographicSize = 1.0f;
-
-    Object* root = engine::CreateObject("UI Root");
-    auto* uiRoot = root->AddComponent<ui::UIRoot>();
+    ui::UIRoot* uiRoot = ui::UIRoot::CreateWithCamera();
+    Object* root = uiRoot->GetObject();
     Object* background = Node(root, "Background");
     background->AddComponent<ui::Panel>()->SetDepth(0);
     AddSprite(background, "start_bg", ui::UIRoot::kDesignWidth, ui::UIRoot::kDesignHeight);

@@ -9,7 +9,6 @@
 #include "core/profile/Account.h"
 #include "core/sound/SoundManager.h"
 #include "core/stages/PlayMode.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scenes.h"
@@ -55,12 +54,7 @@ std::string StageWord() {
 void TitleScene::Register() { engine::Scenes::Register(std::string(kName), [] { Build(); }); }
 
 Object* TitleScene::Build() {
-    Object* cameraNode = engine::CreateObject("UICamera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->AddComponent<engine::Camera>()->orthographicSize = 1.0f;
-
-    Object* root = engine::CreateObject("UI Root");
-    root->AddComponent<ui::UIRoot>();
+    Object* root = ui::UIRoot::CreateWithCamera()->GetObject();
     Object* background = Child(root, "Background");
     background->AddComponent<ui::Panel>()->SetDepth(0);
     AddSprite(background, "start_bg", ui::UIRoot::kDesignWidth, ui::UIRoot::kDesignHeight);

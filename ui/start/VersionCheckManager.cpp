@@ -21,11 +21,7 @@ namespace {
 constexpr float kDefaultCheckLimitSeconds = 20.0f;
 
 float CheckLimitSeconds() {
-    const float seconds = settings::Current().GetFloat("startScenes.versionCheckLimitSeconds", kDefaultCheckLimitSeconds);
-    if (seconds > 0.0f) return seconds;
-    logging::WriteOnce(logging::Level::Warning,
-                       "VersionCheckManager > startScenes.versionCheckLimitSeconds must be above 0; 20 is used");
-    return kDefaultCheckLimitSeconds;
+    return settings::Current().GetPositiveFloat("startScenes.versionCheckLimitSeconds", kDefaultCheckLimitSeconds);
 }
 
 // The store page of the game, as the start-up set it, else the setting.
