@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -38,6 +39,11 @@ struct Line {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 // Scripts written without spaces may break between any two characters.
 bool BreaksAnywhere(char32_t c) { return ScriptOf(c) == Script::Japanese || ScriptOf(c) == Script::Hangul; }
+// Marks that close what stands before them never begin a line: the word before goes down with them.
+bool ClosesText(char32_t c) {
+    constexpr std::u32string_view closers = U".,!?:;)]}%\u3001\u3002\uFF01\uFF1F\uFF09\u300D\u300F";
+    return closers.find(c) != std::u32string_view::npos;
+}
 
 int Advance(TTF_Font* font, char32_t codePoint) {
     int advance = 0;
@@ -70,7 +76,7 @@ std::vector<Line> BreakLines(const std::vector<Cell>& cells, int wrapWidth) {
         for (std::size_t index = line.cells.size() - 1; index > 0; --index) {
             char32_t before = line.cells[index - 1].codePoint;
             char32_t at = line.cells[index].codePoint;
-            if (IsSpace(before) || BreaksAnywhere(before) || BreaksAnywhere(at)) {
+            if ((IsSpace(before) || BreaksAnywhere(before) || BreaksAnywhere(at)) && !ClosesText(at)) {
                 breakAt = index;
                 break;
             }

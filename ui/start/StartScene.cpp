@@ -177,7 +177,7 @@ Object* BuildTermsPopup(Object* root, StartManager* manager) {
     popup->AddComponent<ui::Panel>()->SetDepth(kTermsDepth);
     Object* card = card_parts::BuildCard(popup, 660, 1160);
     card_parts::Text(Node(card, "Label_Title", {0, 520}), "Qelvo 이용 동의", 40, card_parts::kInk, 560, 56);
-    card_parts::Text(Node(card, "Label_Body", {0, 466}), "아래 두 가지에 모두 동의하면 게임이 시작됩니다.", 24,
+    card_parts::Text(Node(card, "Label_Body", {0, 466}), "아래 두 가지에 모두 동의하면 게임이 시작됩니다.", 22,
                      {0.45f, 0.36f, 0.28f, 1.0f}, 600, 36);
     BuildConsentPart(card, manager,
                      {"terms", "서비스 이용약관 (필수)", kTermsText, "terms_default", "이용약관에 동의합니다", 400,

@@ -100,6 +100,11 @@ TEST_F(CanvasFixture, AlignmentAndLines) {
     EXPECT_EQ(canvas->Text().Block("many words that do not fit", {.size = 30}, 200).lineCount, 1) << "no wrap unless asked";
     // Korean and Japanese break between characters.
     EXPECT_GT(canvas->Text().Block("가나다라마바사아자차카타파하가나다라", wrapping, 150).lineCount, 1);
+    // A full stop never begins a line: the last syllable goes down with it.
+    const int syllables = canvas->Text().Block("가나다라", {.size = 30}, 0).width;
+    const TextBlock& ended = canvas->Text().Block("가나다라.", wrapping, syllables);
+    EXPECT_EQ(ended.lineCount, 2);
+    EXPECT_LT(ended.width, syllables);
 }
 
 TEST_F(CanvasFixture, EveryScriptDrawsInk) {
