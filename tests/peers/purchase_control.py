@@ -5,23 +5,11 @@ import json
 import socketserver
 import threading
 
+from control_commands import CommandDispatcher
 
-class ControlCommands:
-    """Runs control commands on a server; each reply is a JSON-able object."""
 
-    def __init__(self, server):
-        self.server = server
-
-    def run(self, request):
-        try:
-            if not isinstance(request, dict) or not isinstance(request.get("cmd"), str):
-                raise ValueError("a command is an object with a text \"cmd\"")
-            handler = getattr(self, "_cmd_" + request["cmd"], None)
-            if handler is None:
-                raise ValueError("unknown command %s" % request["cmd"])
-            return {"ok": True, **(handler(request) or {})}
-        except (ValueError, TypeError, KeyError) as error:
-            return {"ok": False, "error": str(error)}
+class ControlCommands(CommandDispatcher):
+    """The commands of this server's control channel."""
 
     def _cmd_hello(self, request):
         return {"port": self.server.port, "scheme": self.server.scheme}
