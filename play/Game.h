@@ -13,7 +13,8 @@
 //   play/Game_State.cpp           ChangeState
 //   play/Game_Frame.cpp           OnFrame, the frame step in its fixed order
 //   play/Game_Release.cpp         ReleaseObj, ReleaseObj_Effect
-//   play/Game_Pause.cpp           the pause button, the app pause, the panel draw-order switches, the screens
+//   play/Game_Pause.cpp           the pause button, the app pause and resume, the pause menu's answers, the
+//                                 panel draw-order switches, the screens
 //   play/Game_Start.cpp           OnBegin and the restore of a kept stage
 //   play/Game_Ready.cpp           the Ready phase of stage and hundred-ball modes, the turn's ball count
 //   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
@@ -26,8 +27,14 @@
 //   play/Game_StageClear.cpp      the clear machine, the ranking wait and the result screen's answers
 //   play/Game_GameOver.cpp        the game-over machine, the continue and the give-up
 //   play/Game_SceneChange.cpp     leaving the stage: next, replay and home
-//   play/Game_PlayStandIns.cpp    the routines whose own parts are not built: each says so once in the
-//                                 log when the game reaches it
+//   play/Game_PlusBalls.cpp       the plus balls, bought or by video
+//   play/Game_Thunder.cpp         the thunder
+//   play/Game_LineDestroy.cpp     the line destroy
+//   play/Game_TurnCancel.cpp      the turn cancel and its short-balance notice
+//   play/Game_BoosterCharges.cpp  the carat label and the charge of a booster cut short
+//   play/Game_ItemBar.cpp         the item buttons' labels
+//   play/Game_ShopHandOff.cpp     the shop opened from the game, and its close
+//   play/Game_TutorialHints.cpp   the hint finger and the aiming guide of the first stages
 
 #include <array>
 #include <functional>
@@ -64,6 +71,7 @@
 #include "core/stages/StateIn.h"
 #include "board/Cstartblockanditem.h"
 #include "board/pools/PooledRef.h"
+#include "play/BoosterCharges.h"
 #include "play/screens/MessageResult.h"
 
 class Ball;
@@ -159,6 +167,53 @@ public:
     void OnPauseResult(MessageResult result);
     void ChangePanelStopMode();
     void ChangePanelGameMode();
+    // The pause menu's Restart and Home: charge a booster cut short, release the board, leave.
+    engine::Routine PauseClick_Restart(int m_stagenum);
+    engine::Routine PauseClick_Home(int m_stagenum);
+
+    // ---- The button bars (play/Game_ButtonBars.cpp) ----
+    // The in-flight bar's button: the swap from the item bar to the in-flight bar.
+    void ChangeBtnGroup1();
+    engine::Routine ChangeBtnPlay1();
+    engine::Routine ChangeBtnPlay2();
+
+    // ---- Boosters (play/Game_PlusBalls.cpp, Game_Thunder.cpp, Game_LineDestroy.cpp,
+    // Game_TurnCancel.cpp) ----
+    // The item bar's buttons.
+    void BallBuy();
+    void BallBuy_AD();
+    void BallBuyAni_AD_Install();
+    void BallThunder();
+    void Item_LineDestroy();
+    void BallReturn();
+    // Their routines.
+    engine::Routine BallBuyAni();
+    engine::Routine BallBuyAni_AD();
+    engine::Routine FireBomb();
+    engine::Routine LineDestroyAni();
+    // Destroys the bricks of screen-grid row `lastlinenum` (`first_lastline` is not read).
+    engine::Routine LastLineDestroyAni_AD(int first_lastline, int lastlinenum);
+    engine::Routine BallReturning();
+    engine::Routine BallReturning_WarnNeedRuby(std::string message);
+    // The price of every booster under way (play/BoosterCharges.h).
+    BoosterCharges charges;
+    // The top bar's carat label shows `carats` (the balance less a price about to be taken, or the
+    // balance itself).
+    void ShowCarats(int carats);
+
+    // ---- The item bar, the shop hand-offs and the hints (play/Game_ItemBar.cpp,
+    // Game_ShopHandOff.cpp, Game_TutorialHints.cpp) ----
+    // The plus-ball (2), thunder (1) or both (7) buttons' labels; `_temp` shows one unit fewer.
+    void ItemReseting(int type);
+    void ItemReseting_temp(int type);
+    // Charges a booster cut short by the pause menu's Home or Restart (only what is still unpaid).
+    void ItemReseting_Pause();
+    void OnClickShop(bool btnclick);
+    void OnClickShop2(bool btnclick);
+    void OnClickShop_inner();
+    void Check_Finger_ReturnAni(bool changestate);
+    void StartTutorialGuide(int stagenum);
+    void StopTutorialGuide();
 
     // ---- Brick callbacks: score and stars ----
     void OnRovivOcore(Brick* brick);
@@ -172,14 +227,10 @@ public:
     engine::Routine GenerateBrick(int rowCount);
     // Classic mode: the level goes up by `amount` (a played turn, a continue after a game over).
     void IncreaseLevel(int amount);
-    engine::Routine ChangeBtnPlay2();
-    engine::Routine BallBuyAni_AD();
     void ProcessGameClear_New();
     void ProcessGameOver_New();
     void ProcessGameOver2_New();
     void ChangeBasicBallCount(int state);
-    void ItemReseting(int type);
-    void Check_Finger_ReturnAni(bool changestate);
     void UpdateUI();
     // Counts revealed lines off the remaining-lines counter (turn ball count).
     void Calculate_LineCount(bool plusorminus, int value, bool overdown);
@@ -422,6 +473,19 @@ private:
     engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork);
     void StartLeaving(engine::Routine routine);
     void OpenPausePanel(bool withSound);
+    // Set while the pause menu was opened by the app going to the background: its return closes it.
+    bool pausedByApp = false;
+
+    // ---- Private parts of the pause and the bars (Game_Pause.cpp, Game_ButtonBars.cpp) ----
+
+    // ---- Private parts of the plus balls and the thunder (Game_PlusBalls.cpp, Game_Thunder.cpp) ----
+
+    // ---- Private parts of the line destroy and the turn cancel (Game_LineDestroy.cpp,
+    // Game_TurnCancel.cpp) ----
+
+    // ---- Private parts of the item bar, the shop hand-offs and the hints (Game_ItemBar.cpp,
+    // Game_ShopHandOff.cpp, Game_TutorialHints.cpp) ----
+
     // The volley's and the aim's view of this controller, and the flight's
     // (play/Game_VolleyContext.cpp, play/Game_FlightContext.cpp); connected by the constructor.
     friend class GameBallContext;

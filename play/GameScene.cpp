@@ -81,8 +81,8 @@ Object* Cover(Object* parent) {
 }
 
 // An item-bar button: "bg" with the count label, the carat badge and the cover.
-Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x) {
-    Object* button = ButtonNode(bar, name, spriteName, kBarButtonSize, kBarButtonSize, {x, 0});
+Object* ItemButton(Object* bar, const char* name, const char* spriteName, float x, void (*onClick)(Game&)) {
+    Object* button = ButtonNode(bar, name, spriteName, kBarButtonSize, kBarButtonSize, {x, 0}, onClick);
     Object* background = Node(button, "bg");
     LabelNode(Node(background, "number", {18, -20}), "Label", "", 22);
     SpriteNode(background, "carat", "qelvo_ingame_carat", 26, 26, {-20, -20});
@@ -144,7 +144,8 @@ void BuildTopBar(Object* center) {
     SpriteNode(topsAni, "carat_icon", "qelvo_ingame_carat", 34, 34, {190, 0});
     Object* lineCount = Node(topsAni, "line_count", {250, -50});
     LabelNode(lineCount, "count", "0", 24);
-    Object* shop = ButtonNode(topsAni, "Button_Shop", "qelvo_ingame_btn_shop", 72, 72, {320, 0});
+    Object* shop = ButtonNode(topsAni, "Button_Shop", "qelvo_ingame_btn_shop", 72, 72, {320, 0},
+                              [](Game& game) { game.OnClickShop(true); });
     Cover(shop);
     ButtonNode(topsAni, "Button_Pause", "qelvo_ingame_btn_pause", 72, 72, {-320, 0},
                [](Game& game) { game.OnClickPause(); });
@@ -161,14 +162,16 @@ void BuildButtonBars(Object* center) {
     Object* bar1 = Node(backgroundPanel, "Btn1");
     AddTween<ui::TweenScale>(bar1);
     AddTween<ui::TweenAlpha>(bar1);
-    ItemButton(bar1, "btn_item_ballplus", "qelvo_ingame_btn_ballplus", -240);
-    ItemButton(bar1, "btn_item_damage", "qelvo_ingame_btn_damage", -80);
-    Object* rewarded = ButtonNode(bar1, "btn_item_get", "qelvo_ingame_btn_ballplus_ad", kBarButtonSize, kBarButtonSize, {-160, 0});
+    ItemButton(bar1, "btn_item_ballplus", "qelvo_ingame_btn_ballplus", -240, [](Game& game) { game.BallBuy(); });
+    ItemButton(bar1, "btn_item_damage", "qelvo_ingame_btn_damage", -80, [](Game& game) { game.BallThunder(); });
+    Object* rewarded = ButtonNode(bar1, "btn_item_get", "qelvo_ingame_btn_ballplus_ad", kBarButtonSize, kBarButtonSize,
+                                  {-160, 0}, [](Game& game) { game.BallBuy_AD(); });
     Object* rewardedBackground = Node(rewarded, "bg");
     Cover(rewardedBackground);
     SpriteNode(rewardedBackground, "ballplus_get", "qelvo_ingame_btn_ballplus_get", kBarButtonSize, kBarButtonSize)->GetObject()->SetActive(false);
     rewarded->SetActive(false);
-    Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", kBarButtonSize, kBarButtonSize, {80, 0});
+    Object* lineDestroy = ButtonNode(bar1, "btn_item_removeline", "qelvo_ingame_btn_removeline", kBarButtonSize,
+                                     kBarButtonSize, {80, 0}, [](Game& game) { game.Item_LineDestroy(); });
     Object* lineBackground = Node(lineDestroy, "bg");
     Cover(lineBackground);
     LabelNode(Node(lineBackground, "carat", {0, -20}), "Label", "100", 22);
@@ -187,7 +190,8 @@ void BuildButtonBars(Object* center) {
     Object* bar2 = Node(backgroundPanel, "Btn2");
     AddTween<ui::TweenScale>(bar2);
     AddTween<ui::TweenAlpha>(bar2);
-    ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", kBarButtonSize, kBarButtonSize, {-120, 0});
+    ButtonNode(bar2, "BallReturn", "qelvo_ingame_btn_ballreturn", kBarButtonSize, kBarButtonSize, {-120, 0},
+               [](Game& game) { game.BallReturn(); });
     Object* reset = ButtonNode(bar2, "BallReset", "qelvo_ingame_btn_ballreset", kBarButtonSize, kBarButtonSize, {120, 0},
                                [](Game& game) { game.BallReset(); });
     AddTween<ui::TweenScale>(SpriteNode(reset, "Icon", "qelvo_ingame_ballreset_icon", 56, 56)->GetObject());

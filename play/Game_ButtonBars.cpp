@@ -116,3 +116,6 @@ engine::Routine Game::ChangeBtnPlay2() {
     ischangebtnplay_2to1 = false;
     co_await engine::Wait::NextFrame();
 }
+
+void Game::ChangeBtnGroup1() {}
+engine::Routine Game::ChangeBtnPlay1() { co_return; }

@@ -52,3 +52,11 @@ void Game::ChangePanelGameMode() {
     if (ui::Panel* top = m_objtop_panel.Get()) top->SetOverrideSorting(true);
     if (ui::Panel* bottom = m_objbottom_panel.Get()) bottom->SetOverrideSorting(true);
 }
+
+void Game::OnPauseResult(MessageResult /*result*/) {
+    logging::WriteOnce(logging::Level::Info,
+                       "Game.OnPauseResult: the pause menu's restart and home are not built yet; the game plays on");
+}
+
+engine::Routine Game::PauseClick_Restart(int /*m_stagenum*/) { co_return; }
+engine::Routine Game::PauseClick_Home(int /*m_stagenum*/) { co_return; }
