@@ -485,6 +485,15 @@ private:
 
     // ---- Private parts of the item bar, the shop hand-offs and the hints (Game_ItemBar.cpp,
     // Game_ShopHandOff.cpp, Game_TutorialHints.cpp) ----
+    // Both labels of `type` (as ItemReseting) for the owned counts less `spent`.
+    void ShowItemCounts(int type, int spent);
+    // Opens the shop on `tab` over the game, unless play is under way (`bottomCheck`: also unless
+    // nothing is on the board or something has reached the last line).
+    void OpenShopOverGame(int tab, bool bottomCheck);
+    bool ShopRefused(bool bottomCheck);
+    void OnShopClosed(MessageResult result);
+    // The guide's target mark and line: made the first time, shown again after.
+    engine::Object* ShowGuidePiece(engine::Ref<engine::Object>& piece, const char* name, engine::Object* parent);
 
     // The volley's and the aim's view of this controller, and the flight's
     // (play/Game_VolleyContext.cpp, play/Game_FlightContext.cpp); connected by the constructor.

@@ -256,6 +256,23 @@ Object* BallCountBadge(Object* parent, const char* name, const char* labelName, 
     return node;
 }
 
+// The aiming guide of stages 1 to 10: where each stage's target mark stands (a gap that a first
+// shot should go through), and the line's pivot at the launcher, which the launch line moves.
+void BuildTutorialGuide(Object* boardNode) {
+    struct GuideTarget {
+        float x, y;
+    };
+    static constexpr GuideTarget kTargets[10] = {{-120, -80},  {150, -60},  {-200, -120}, {90, -140},  {-60, -40},
+                                                 {230, -100},  {-150, -20}, {40, -100},   {-260, -60}, {180, -20}};
+    Object* guide = Node(boardNode, "TutorialGuide");
+    for (int stage = 1; stage <= 10; ++stage) {
+        const GuideTarget& at = kTargets[stage - 1];
+        Marker(guide, ("Stage" + std::to_string(stage)).c_str(), at.x, at.y);
+    }
+    Object* line = Node(guide, "TargetLine", {0, board_layout::kLauncherY});
+    Node(line, "TargetLine_Angle");
+}
+
 void BuildBoard(Object* center) {
     using namespace board_layout;
     Object* boardNode = Node(center, "Board");
@@ -326,6 +343,8 @@ void BuildBoard(Object* center) {
     SpriteNode(muzzle, "Dot", "qelvo_ingame_aim_dot", 24, 24)->SetPivot({0.5f, 0.0f});
     SpriteNode(muzzle, "Dot2", "qelvo_ingame_aim_dot", 24, 24)->SetPivot({0.5f, 0.0f});
     Node(muzzle, "refelct");
+
+    BuildTutorialGuide(boardNode);
 
     Object* airplane = Node(boardNode, "airplane", {0, kLauncherY});
     Object* airplaneObj = Node(airplane, "airplaneobj");

@@ -319,6 +319,7 @@ void Game::OnBegin() {
     account->m_loadstage_success = false;
     if (kept == nullptr) {
         if (gamePausePanel) gamePausePanel->PreSetting(account->select_stagenum, PlayMode::Stage);
+        StartTutorialGuide(account->select_stagenum);
         ChangeState(State::Ready);
         return;
     }

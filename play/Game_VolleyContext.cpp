@@ -35,6 +35,7 @@ public:
 
     void ChangePanelGameMode() override { game.ChangePanelGameMode(); }
     void OnVolleyStarts() override {
+        game.StopTutorialGuide();
         game.StartRoutine(game.ProcessFire2());
         PlayTween(game.changeairplane_tweenalpha_R, 1.0f, 0.0f);
         PlayTween(game.changeairplane_tweenalpha_L, 1.0f, 0.0f);

@@ -14,6 +14,8 @@
 //       rovivo_clear_0, rovivo_clear_1      the square and the triangle hit particles
 //       Label_score
 //         img_1, img_2, img_3               digit sprites "saga_stage_num_<digit>"
+//   Hints of the first stages (looping tweens, no pool): "finger" (a finger tapping the button it
+//   is put on), "fx_target" and "fx_target_line" (the aiming guide's mark and its line).
 
 #include <functional>
 #include <string>
@@ -29,6 +31,7 @@
 #include "board/templates/TemplateParts.h"
 #include "board/templates/UnitTemplates.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Tween.h"
 
 namespace {
 
@@ -199,6 +202,71 @@ engine::Object* BuildScoreEffect(engine::Object* parent) {
     return root;
 }
 
+// The hints of the first stages stay where the game puts them until it hides them: they loop on
+// their own tweens, which run on real time, and belong to no pool.
+constexpr engine::Color kHintYellow{1.0f, 0.92f, 0.35f, 1.0f};
+constexpr int kHintDepth = 30;
+
+ui::TweenScale* AddPulse(engine::Object* object, float from, float to, float seconds) {
+    auto* pulse = object->AddComponent<ui::TweenScale>();
+    pulse->from = {from, from, 1.0f};
+    pulse->to = {to, to, 1.0f};
+    pulse->duration = seconds;
+    pulse->style = ui::PlayStyle::PingPong;
+    pulse->method = ui::TweenMethod::EaseInOut;
+    return pulse;
+}
+
+// A finger that taps the button it is put on (its tip at the button's centre) in a pulsing ring.
+engine::Object* BuildFinger(engine::Object* parent) {
+    engine::Object* root = engine::CreateObject("finger", parent);
+    ui::Sprite* ring = AddSprite(Child(root, "Ring"), "fx_ring", 150.0f, 150.0f, kHintYellow);
+    ring->SetDepth(kHintDepth);
+    AddPulse(ring->GetObject(), 0.75f, 1.1f, 0.5f);
+    engine::Object* hand = Child(root, "Hand");
+    auto* tap = hand->AddComponent<ui::TweenPosition>();
+    tap->from = {34.0f, -46.0f, 0.0f};
+    tap->to = {14.0f, -18.0f, 0.0f};
+    tap->duration = 0.5f;
+    tap->style = ui::PlayStyle::PingPong;
+    tap->method = ui::TweenMethod::EaseInOut;
+    // The finger leans up and to the left from the hand below the button, its tip on the button.
+    engine::Object* finger = Child(hand, "Finger");
+    finger->SetLocalRotation(35.0f);
+    ui::Sprite* shaft = AddSprite(finger, "white", 30.0f, 76.0f);
+    shaft->SetPivot({0.5f, 1.0f});
+    shaft->SetDepth(kHintDepth + 1);
+    AddSprite(Child(finger, "Tip"), "fx_glow", 44.0f, 44.0f)->SetDepth(kHintDepth + 2);
+    ui::Sprite* palm = AddSprite(Child(finger, "Palm", {6.0f, -86.0f, 0.0f}), "white", 54.0f, 46.0f);
+    palm->SetDepth(kHintDepth + 1);
+    AddSound(root, "Audio/sound_btn_nomal");
+    return root;
+}
+
+// The aiming guide's target: a ring that pulses round a glowing centre.
+engine::Object* BuildGuideTarget(engine::Object* parent) {
+    engine::Object* root = engine::CreateObject("fx_target", parent);
+    ui::Sprite* ring = AddSprite(Child(root, "Ring"), "fx_ring", 90.0f, 90.0f, kHintYellow);
+    ring->SetDepth(kHintDepth);
+    AddPulse(ring->GetObject(), 0.85f, 1.15f, 0.6f);
+    AddSprite(Child(root, "Centre"), "fx_glow", 46.0f, 46.0f, kHintYellow)->SetDepth(kHintDepth);
+    return root;
+}
+
+// The aiming guide's line from the launcher up to the target. Its height is set by the game in the
+// aim's line units (0.3 of a board unit, as the aim's own lines), so the whole line is drawn at that
+// scale.
+engine::Object* BuildGuideLine(engine::Object* parent) {
+    constexpr float kLineUnit = 0.3f;
+    engine::Object* root = engine::CreateObject("fx_target_line", parent);
+    root->SetLocalScale({kLineUnit, kLineUnit, 1.0f});
+    ui::Sprite* beam = AddSprite(root, "qelvo_ingame_aim_dot", 60.0f, 0.0f, kHintYellow);
+    beam->SetPivot({0.5f, 0.0f});
+    beam->SetAlpha(0.7f);
+    beam->SetDepth(kHintDepth - 1);
+    return root;
+}
+
 }  // namespace
 
 void RegisterEffectTemplates() {
@@ -233,4 +301,8 @@ void RegisterEffectTemplates() {
     Register("Block_Y", [](engine::Object* parent) { return BuildLineBlast("Block_Y", false, parent); });
     Register("Bomb", BuildSurroundBlast);
     Register("rovivo_hit_02", BuildScoreEffect);
+
+    Register("finger", BuildFinger);
+    Register("fx_target", BuildGuideTarget);
+    Register("fx_target_line", BuildGuideLine);
 }
