@@ -256,14 +256,15 @@ Object* BallCountBadge(Object* parent, const char* name, const char* labelName, 
     return node;
 }
 
-// The aiming guide of stages 1 to 10: where each stage's target mark stands (a gap that a first
-// shot should go through), and the line's pivot at the launcher, which the launch line moves.
+// The aiming guide of stages 1 to 10: where each stage's target mark stands (an item of the
+// stage's start rows that a first shot reaches), and the line's pivot at the launcher, which the
+// launch line moves.
 void BuildTutorialGuide(Object* boardNode) {
     struct GuideTarget {
         float x, y;
     };
-    static constexpr GuideTarget kTargets[10] = {{-120, -80},  {150, -60},  {-200, -120}, {90, -140},  {-60, -40},
-                                                 {230, -100},  {-150, -20}, {40, -100},   {-260, -60}, {180, -20}};
+    static constexpr GuideTarget kTargets[10] = {{0, -180},   {0, -120},    {-235, -257}, {127, -247}, {-156, -180},
+                                                 {0, -310},   {-234, -180}, {-129, -247}, {0, -335},   {-193, -247}};
     Object* guide = Node(boardNode, "TutorialGuide");
     for (int stage = 1; stage <= 10; ++stage) {
         const GuideTarget& at = kTargets[stage - 1];

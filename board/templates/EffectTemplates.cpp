@@ -217,27 +217,28 @@ ui::TweenScale* AddPulse(engine::Object* object, float from, float to, float sec
     return pulse;
 }
 
-// A finger that taps the button it is put on (its tip at the button's centre) in a pulsing ring.
+// A finger that taps the button it is put on (its tip at the button's centre) in a pulsing ring. The
+// buttons stand at the bottom of the screen, so the finger comes from above and to the right.
 engine::Object* BuildFinger(engine::Object* parent) {
     engine::Object* root = engine::CreateObject("finger", parent);
-    ui::Sprite* ring = AddSprite(Child(root, "Ring"), "fx_ring", 150.0f, 150.0f, kHintYellow);
+    ui::Sprite* ring = AddSprite(Child(root, "Ring"), "fx_ring", 130.0f, 130.0f, kHintYellow);
     ring->SetDepth(kHintDepth);
     AddPulse(ring->GetObject(), 0.75f, 1.1f, 0.5f);
     engine::Object* hand = Child(root, "Hand");
     auto* tap = hand->AddComponent<ui::TweenPosition>();
-    tap->from = {34.0f, -46.0f, 0.0f};
-    tap->to = {14.0f, -18.0f, 0.0f};
+    tap->from = {30.0f, 44.0f, 0.0f};
+    tap->to = {10.0f, 14.0f, 0.0f};
     tap->duration = 0.5f;
     tap->style = ui::PlayStyle::PingPong;
     tap->method = ui::TweenMethod::EaseInOut;
-    // The finger leans up and to the left from the hand below the button, its tip on the button.
+    // The finger runs up and to the right from its tip, the palm at its far end.
     engine::Object* finger = Child(hand, "Finger");
-    finger->SetLocalRotation(35.0f);
+    finger->SetLocalRotation(-35.0f);
     ui::Sprite* shaft = AddSprite(finger, "white", 30.0f, 76.0f);
-    shaft->SetPivot({0.5f, 1.0f});
+    shaft->SetPivot({0.5f, 0.0f});
     shaft->SetDepth(kHintDepth + 1);
     AddSprite(Child(finger, "Tip"), "fx_glow", 44.0f, 44.0f)->SetDepth(kHintDepth + 2);
-    ui::Sprite* palm = AddSprite(Child(finger, "Palm", {6.0f, -86.0f, 0.0f}), "white", 54.0f, 46.0f);
+    ui::Sprite* palm = AddSprite(Child(finger, "Palm", {-6.0f, 86.0f, 0.0f}), "white", 54.0f, 46.0f);
     palm->SetDepth(kHintDepth + 1);
     AddSound(root, "Audio/sound_btn_nomal");
     return root;
