@@ -56,8 +56,10 @@ void TabToggle(Object* card, std::string_view path, engine::Vec3 at, const char*
     value->group = 1;
     Object* iconNode = Child(toggle, "icon", {0.0f, 12.0f, 0.0f});
     AddSprite(iconNode, icon, 62.0f, 62.0f)->SetDepth(3);
-    Object* cover = Child(iconNode, "cover");
-    AddSprite(cover, "white", 200.0f, 110.0f, {0.93f, 0.89f, 0.80f, 0.55f})->SetDepth(5);
+    // Lies over the whole tab while the icon sits lowered (ShopPanel moves it to 6 above the middle).
+    Object* cover = Child(iconNode, "cover", {0.0f, -6.0f, 0.0f});
+    ui::Sprite* dim = Sliced(cover, "panel_row", 200.0f, 110.0f, 5);
+    dim->SetColor({0.93f, 0.89f, 0.80f, 0.6f});
     Text(Child(toggle, "Label", {0.0f, -36.0f, 0.0f}), caption, 24, card_parts::kInk, 180.0f, 30.0f);
 }
 
@@ -77,7 +79,7 @@ void BuyButton(Object* entry, float x, float width, float height) {
     grey->SetAlpha(0.95f);
     Text(Child(cover, "Label"), "Owned", 30, engine::Color::White(), width - 24.0f, height - 20.0f, 7);
     cover->SetActive(false);
-    Object* once = Child(button, "Label_onetime", {0.0f, height / 2.0f + 18.0f, 0.0f});
+    Object* once = Child(button, "Label_onetime", {0.0f, -height / 2.0f - 20.0f, 0.0f});
     Text(once, "Only once!", 24, {0.80f, 0.14f, 0.03f, 1.0f}, width, 30.0f, 5);
     auto* blink = once->AddComponent<ui::TweenAlpha>();
     blink->from = 1.0f;
