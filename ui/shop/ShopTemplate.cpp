@@ -29,7 +29,6 @@ constexpr float kCardWidth = 680.0f;
 constexpr float kCardHeight = 1160.0f;
 constexpr float kTop = kCardHeight / 2.0f;
 constexpr float kRowWidth = 620.0f;
-constexpr engine::Color kSoldInk{0.45f, 0.45f, 0.45f, 1.0f};
 
 ui::Sprite* Sliced(Object* object, const char* sprite, float width, float height, int depth, float border = 24.0f) {
     ui::Sprite* art = AddSprite(object, sprite, width, height);
