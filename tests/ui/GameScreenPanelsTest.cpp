@@ -18,6 +18,7 @@
 #include "ui/GamePausePanel.h"
 #include "ui/GameResultPanel.h"
 #include "ui/GameScreenPanels.h"
+#include "play/screens/ShopScreen.h"
 #include "ui/ShopPanel.h"
 
 namespace {

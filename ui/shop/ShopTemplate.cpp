@@ -137,8 +137,10 @@ void PackageList(Object* page) {
         title->SetEffectColor({0.0f, 0.0f, 0.0f, 0.35f});
         Object* icons = Child(entry, "icons", {-170.0f, -5.0f, 0.0f});
         AddSprite(Child(icons, "carat", {-70.0f, 0.0f, 0.0f}), "icon_carat", 64.0f, 64.0f)->SetDepth(3);
-        AddSprite(Child(icons, "thunder", {0.0f, 0.0f, 0.0f}), "icon_thunder", 64.0f, 64.0f)->SetDepth(3);
-        AddSprite(Child(icons, "plus", {70.0f, 0.0f, 0.0f}), "icon_plus_ball", 64.0f, 64.0f)->SetDepth(3);
+        AddSprite(Child(icons, "thunder", {0.0f, 0.0f, 0.0f}), "icon_thunder", 64.0f, 64.0f, {0.96f, 0.70f, 0.12f, 1.0f})
+            ->SetDepth(3);
+        AddSprite(Child(icons, "plus", {70.0f, 0.0f, 0.0f}), "icon_plus_ball", 64.0f, 64.0f, {0.30f, 0.62f, 0.95f, 1.0f})
+            ->SetDepth(3);
         Text(Child(entry, "Label_Contents", {-120.0f, -68.0f, 0.0f}), looks[index].contents, 22, card_parts::kInk, 340.0f,
              34.0f);
         BuyButton(entry, 185.0f, 210.0f, 84.0f);
