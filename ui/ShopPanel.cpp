@@ -200,18 +200,18 @@ void ShopPanel::Open(int togglevalue) {
     RefreshEntries();
     if (togglevalue >= 1 && togglevalue <= 3) {
         SelectTab(togglevalue, true);
-        if (togglevalue == 3 && ballTab != nullptr) {
-            ballTab->Setting_Tab3_Init();
-            ballTab->Setting_Tab3_Default();
+        if (BallSkinTab* tab = ballTab.Get(); togglevalue == 3 && tab != nullptr) {
+            tab->Setting_Tab3_Init();
+            tab->Setting_Tab3_Default();
         }
     }
-    if (ballTab != nullptr) ballTab->RememberBallAtOpen();
+    if (BallSkinTab* tab = ballTab.Get()) tab->RememberBallAtOpen();
     open_balluse = Account::Instance()->m_use_millile;
 }
 
 bool ShopPanel::Close() {
     if (!CloseAtOnce()) return false;
-    if (ballTab != nullptr) ballTab->ChangeBallObj();
+    if (BallSkinTab* tab = ballTab.Get()) tab->ChangeBallObj();
     result = MessageResult::Yes;
     ReportResult();
     return true;
@@ -246,11 +246,11 @@ void ShopPanel::OnToggleClick2(bool value) {
 void ShopPanel::OnToggleClick3(bool value) {
     if (!value) return;
     SelectTab(3, false);
-    if (ballTab != nullptr) {
+    if (BallSkinTab* tab = ballTab.Get()) {
         const int inUse = Account::Instance()->m_use_millile;
-        ballTab->Setting_Tab3_Init();
-        ballTab->Setting_Tab3_Default();
-        ballTab->Setting_Tab3(inUse, inUse);
+        tab->Setting_Tab3_Init();
+        tab->Setting_Tab3_Default();
+        tab->Setting_Tab3(inUse, inUse);
     }
     popup_sound::Confirmed();
 }

@@ -99,7 +99,8 @@ public:
     std::array<engine::Object*, 3> tabCovers{};
     ui::Sprite* m_toggl_line = nullptr;
     std::array<engine::Object*, 3> griditems{};
-    BallSkinTab* ballTab = nullptr;
+    // A reference that knows when the tab has gone: the shop's close also runs as its scene goes.
+    engine::Ref<BallSkinTab> ballTab;
     engine::Ref<LoadingPanel> LoadingObj;
     engine::Ref<GamePopupPanel> m_PopupPanel;
     engine::Ref<GamePopupPurchasePanel> m_PopupPurchasePanel;

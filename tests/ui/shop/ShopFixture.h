@@ -52,6 +52,8 @@ protected:
     }
     ~ShopTest() override {
         settings::Current().Set("store.desktop.outcome", "success");
+        settings::Current().Set(std::string(ShopPanel::kPurchaseWaitSetting), 60.0);
+        settings::Current().Set(std::string(ShopPanel::kRestoreWaitSetting), 30.0);
         text::SetCurrentLocalization(nullptr);
         prefs::SetCurrent(nullptr);
         engine::MainLoopDispatcher::Clear();

@@ -135,7 +135,6 @@ TEST_F(ShopPurchaseTest, APendingPaymentEndsTheWaitWithAMessageAndArrivesOnceAtT
     world.RunFrames(2);
     EXPECT_EQ(account->m_myqelvo, before + 1200);
     EXPECT_TRUE(account->m_purchase_again_success);
-    settings::Current().Set(std::string(ShopPanel::kPurchaseWaitSetting), 60.0);
 }
 
 TEST_F(ShopPurchaseTest, BoughtOnceProductsShowAsOwnedInThisShopAndInEveryLaterOne) {

@@ -73,7 +73,6 @@ TEST_F(ShopTest, TheRestoreOverlayClosesWhenTheStoreEndsTheRestoreOrAfterItsTime
     EXPECT_TRUE(account->m_isloadpanelon);
     ui::StepSeconds(1.5f);
     EXPECT_FALSE(account->m_isloadpanelon) << "the wait has a time-out";
-    settings::Current().Set(std::string(ShopPanel::kRestoreWaitSetting), 30.0);
 }
 
 }  // namespace
