@@ -18,4 +18,6 @@ ContinueScreen* GameScreenPanels::CreateContinueScreen(engine::Object& parent) c
     return GameResultPanel::Create(parent);
 }
 
-ShopScreen* GameScreenPanels::CreateShopScreen(engine::Object& parent) const { return ShopPanel::Create(parent); }
+ShopScreen* GameScreenPanels::CreateShopScreen(engine::Object& parent) const {
+    return ShopPanel::Create(parent)->Screen();
+}

@@ -18,6 +18,7 @@
 #include "ui/GamePausePanel.h"
 #include "ui/GameResultPanel.h"
 #include "ui/GameScreenPanels.h"
+#include "play/screens/ShopScreen.h"
 #include "ui/ShopPanel.h"
 
 namespace {
@@ -125,13 +126,15 @@ TEST_F(GameScreenPanelsTest, TheShopOpensOnTheTabAsked) {
     logging::Capture log;
     engine::Object* root = engine::CreateObject("UI Root");
     ShopScreen* shop = screens.CreateShopScreen(*root);
-    auto* panel = dynamic_cast<ShopPanel*>(shop);
+    ASSERT_NE(shop, nullptr);
+    auto* panel = shop->GetObject()->GetComponent<ShopPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(root->Find(ShopPanel::kName), panel->GetObject());
     shop->Open(3);
     shop->Open(1);
-    EXPECT_EQ(panel->openTab, 1);
-    EXPECT_EQ(LinesWith(log, "ShopPanel.Open"), 1);
+    EXPECT_EQ(panel->SelectedTab(), 1);
+    EXPECT_TRUE(panel->IsOpened());
+    EXPECT_EQ(LinesWith(log, "ShopPanel.Open"), 0) << "the shop is built: no stand-in's note";
 }
 
 }  // namespace

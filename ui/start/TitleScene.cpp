@@ -18,6 +18,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 #include "play/GameRun.h"
+#include "ui/ShopPanel.h"
 #include "ui/framework/CardParts.h"
 
 namespace {
@@ -84,6 +85,9 @@ Object* TitleScene::Build() {
     card_parts::Button(content, "Button_Play", "button_green", {0, -400, 0}, "Play", 360, [title] {
         if (TitleScene* scene = title.Get()) scene->OnClickPlay();
     })->SetLocalScale({1.3f, 1.3f, 1.0f});
+    card_parts::Button(content, "Button_Shop", "button_orange", {0, -540, 0}, "Shop", 300, [title] {
+        if (TitleScene* scene = title.Get()) scene->OnClickShop();
+    });
     return root;
 }
 
@@ -101,10 +105,28 @@ void TitleScene::OnBegin() {
         caption->SetText(cleared == 0 ? "Your first stage" : std::to_string(cleared) + " cleared");
     }
     if (ui::Label* stars = LabelAt("UI Root/Content/Progress/Stars/Label")) stars->SetText(std::to_string(account->CurrentStarCount()));
-    if (ui::Label* carats = LabelAt("UI Root/Content/Progress/Carats/Label")) carats->SetText(std::to_string(account->MyQelvo()));
+    ShowCarats();
     if (ui::Label* play = LabelAt("UI Root/Content/Button_Play/Label")) play->SetText("Play " + std::to_string(next));
     logging::Info("TitleScene > stage {0} is next ({1} stars, {2} carats)", next, account->CurrentStarCount(),
                   account->MyQelvo());
+}
+
+void TitleScene::ShowCarats() {
+    if (ui::Label* carats = LabelAt("UI Root/Content/Progress/Carats/Label")) {
+        carats->SetText(std::to_string(Account::Instance()->MyQelvo()));
+    }
+}
+
+void TitleScene::OnClickShop() {
+    if (leaving) return;
+    if (!shop) shop = ShopPanel::Create(*GetObject());
+    ShopPanel* opened = shop.Get();
+    if (opened == nullptr) return;
+    opened->Open(1);
+    engine::Ref<TitleScene> self = this;
+    opened->SetCallback([self](MessageResult) {
+        if (TitleScene* scene = self.Get()) scene->ShowCarats();
+    });
 }
 
 void TitleScene::OnClickPlay() {

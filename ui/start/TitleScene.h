@@ -1,23 +1,27 @@
 #pragma once
 // The title scene "Title", built by code, where a returning player lands after the start scene: the
 // game's name, the player's progress (the next stage, stars, carats) and a Play button that starts
-// the next stage in stage mode (the one after the last cleared, up to the last stage there is).
+// the next stage in stage mode (the one after the last cleared, up to the last stage there is), and
+// a Shop button that opens the shop on its carat tab.
 //
 // Tree: UI Root/{Background, Content/{Logo, Label_Name, Progress/{Label_Stage, Label_Caption, Stars/Label,
-//   Carats/Label}, Button_Play/Label}}. The controller TitleScene sits on the UI root.
+//   Carats/Label}, Button_Play/Label, Button_Shop/Label}}. The controller TitleScene sits on the UI root.
 
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 class Object;
 }
+class ShopPanel;
 
 class TitleScene : public engine::Component {
 public:
     static constexpr std::string_view kName = "Title";
     static constexpr const char* kPlayButtonPath = "UI Root/Content/Button_Play";
+    static constexpr const char* kShopButtonPath = "UI Root/Content/Button_Shop";
     // Registers the scene under "Title".
     static void Register();
     // Makes the scene's objects in the active scene; returns the UI root.
@@ -29,7 +33,13 @@ public:
 
     void OnBegin() override;
     void OnClickPlay();
+    // Opens the shop (made on the first press and kept) on its carat tab.
+    void OnClickShop();
 
 private:
+    // The balance after the shop closed.
+    void ShowCarats();
+
     bool leaving = false;
+    engine::Ref<ShopPanel> shop;
 };

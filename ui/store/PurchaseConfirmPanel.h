@@ -17,8 +17,9 @@ class Object;
 
 class PurchaseConfirmPanel : public Panel {
 public:
-    // With the consent form: above the game's popups and banners.
-    static constexpr int kDepth = 92;
+    // Above the game's popups, banners and the loading overlay the shop waits behind (as a phone's
+    // own purchase sheet is), below the black cover of a scene change.
+    static constexpr int kDepth = 97;
 
     static PurchaseConfirmPanel* Create(engine::Object& root, const StoreProduct& product,
                                         std::function<void(bool buy)> onAnswer);
