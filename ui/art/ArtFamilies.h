@@ -42,6 +42,8 @@ void AddScreenArt(RecipeTable& add, render::FontSet* glyphs);
 void AddPopupArt(RecipeTable& add);
 // The start and title screens.
 void AddStartArt(RecipeTable& add);
+// The shop's balls tab.
+void AddBallSkinArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

@@ -18,6 +18,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddScreenArt(add, glyphs);
     AddPopupArt(add);
     AddStartArt(add);
+    AddBallSkinArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

@@ -5,9 +5,14 @@
 // it opens and changes tabs; when the shop closes with another ball chosen than at its opening, the
 // tab has the ball pool rebuilt once.
 
+#include <array>
+
 #include "platform/engine/Component.h"
+#include "ui/shop/BallSkinButtons.h"
+#include "ui/shop/BallSkinCatalogue.h"
 
 namespace engine {
+class Animation;
 class Object;
 }
 
@@ -39,6 +44,26 @@ public:
     // The shop closed: the ball pool is rebuilt once when another ball was chosen.
     void ChangeBallObj();
 
+    // The block the buttons fill, centred on the page's origin: six rows of five.
+    static constexpr float kContentWidth = ball_skin_buttons::kColumnPitch * BallSkin::kSizes;
+    static constexpr float kContentHeight = ball_skin_buttons::kRowPitch * BallSkin::kFamilies;
+
 private:
+    // The parts of one ball's button, all under this tab's object (m_buyball_<code>, _selectuse,
+    // _select, _img, _ani).
+    struct BallButton {
+        engine::Object* ani = nullptr;
+        engine::Object* selectuse = nullptr;
+        engine::Object* select = nullptr;
+        engine::Object* img = nullptr;
+        engine::Animation* animation = nullptr;
+    };
+
+    void ChooseOwned(const BallSkin& skin, BallButton& button);
+    void Buy(const BallSkin& skin, BallButton& button);
+
     Host* host = nullptr;
+    std::array<BallButton, BallSkin::kFamilies * BallSkin::kSizes> buttons{};  // by BallSkin::Index
+    // The ball in use when the shop last opened.
+    int open_balluse = 1;
 };
