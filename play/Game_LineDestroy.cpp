@@ -118,8 +118,10 @@ engine::Routine Game::LineDestroyAni() {
         }
         if (moveBoard) {
             const bool lastStep = step == steps - 1;
-            co_await (eleven ? board.CreateStage_11(stageId, false, lastStep)
-                             : board.CreateStage_9(stageId, false, lastStep));
+            // Made before it is awaited: a conditional inside a co_await expression trips the compiler.
+            engine::Routine move = eleven ? board.CreateStage_11(stageId, false, lastStep)
+                                          : board.CreateStage_9(stageId, false, lastStep);
+            co_await move;
         }
         board.save_current_blockstate();
         SweepItemsAtBallRow(eleven);
