@@ -143,6 +143,10 @@ public:
     // The board cells of every shown piece into saveddata_forreturn, and the screen grid of the
     // board in play.
     void save_current_blockstate();
+    // A cancelled turn: every shown piece goes and the board is rebuilt from saveddata_forreturn,
+    // each piece with its hit points, place, flip and colour tier; a ball item comes back only
+    // above the game-over line.
+    void RebuildFromTurnSnapshot();
     // The board's part of the kept stage: creation progress, the board's height, its pieces, the
     // brick counters.
     void FillKeptStage(Save_Stage& record);
@@ -233,6 +237,10 @@ private:
     engine::Object* WarningMarkerOf(const BoardFamily& family) const;
     // A new piece's score and blast callbacks.
     void OnBrokenBrickScore(Brick* brick, bool counted);
+    // A brick the board puts back (kept stage, cancelled turn), with those callbacks and without
+    // its appear clip; none for a kind that names no brick or an empty pool.
+    Brick* RestoreBrick(int kind, int hitPoints, engine::Vec3 position, engine::Object* parent, short line,
+                        bool reverse_onoff, bool visible);
     // The pieces of a drawn classic line on their cells (Board_ClassicLines.cpp).
     void PlaceClassicLine(const classic_lines::Line& line, int level, int row);
 

@@ -225,14 +225,9 @@ void Board::RestoreKeptPieces(const Save_Stage& kept) {
             if (item != nullptr) piece = item->GetObject();
         } else if (object.IsBlockOrItem == Save_Stage_Object::kBrick) {
             engine::Object* parent = object.IsWall ? wallContainer.Get() : brickContainer.Get();
-            // The fixed turn-change kinds count down no bricks left, here as on a new stage.
-            const bool counted = CountsForClear(static_cast<BrickType>(object.BrickOrItemType));
-            auto onScore = [this, counted](Brick* broken) { OnBrokenBrickScore(broken, counted); };
-            Brick* brick = factory->CreateRandomBrick<Brick>(
-                object.BrickOrItemType, object.BlockHP, position, true, parent, std::move(onScore),
-                [this](Brick* broken) { OnBrickDestroyRange(broken); },
-                static_cast<short>(RestoredLineOf(object.Y, family)), object.reverse_onoff, true, context->PieceScaleY(),
-                visible);
+            Brick* brick = RestoreBrick(object.BrickOrItemType, object.BlockHP, position, parent,
+                                        static_cast<short>(RestoredLineOf(object.Y, family)), object.reverse_onoff,
+                                        visible);
             if (brick != nullptr) piece = brick->GetObject();
         } else {
             continue;
@@ -245,6 +240,67 @@ void Board::RestoreKeptPieces(const Save_Stage& kept) {
         piece->SetLocalPosition({placed.x, placed.y, 0.0f});
     }
     if (missing > 0) logging::Warning("Game.OnBegin: {0} kept pieces could not be rebuilt (no free piece)", missing);
+}
+
+Brick* Board::RestoreBrick(int kind, int hitPoints, engine::Vec3 position, engine::Object* parent, short line,
+                           bool reverse_onoff, bool visible) {
+    // The fixed turn-change kinds count down no bricks left, here as on a new stage.
+    const bool counted = CountsForClear(static_cast<BrickType>(kind));
+    auto onScore = [this, counted](Brick* broken) { OnBrokenBrickScore(broken, counted); };
+    return GameUnitFactory::Instance()->CreateRandomBrick<Brick>(
+        kind, hitPoints, position, true, parent, std::move(onScore), [this](Brick* broken) { OnBrickDestroyRange(broken); },
+        line, reverse_onoff, true, context->PieceScaleY(), visible);
+}
+
+// ---- Turn-cancel snapshot: the rebuild ----
+
+void Board::RebuildFromTurnSnapshot() {
+    for (engine::Object* child : ChildrenOf(itemContainer.Get())) {
+        Item* item = child->GetComponent<Item>();
+        if (item != nullptr && child->ActiveSelf()) item->Destroy2();
+    }
+    for (const engine::Ref<engine::Object>& container : {wallContainer, brickContainer}) {
+        for (engine::Object* child : ChildrenOf(container.Get())) {
+            Brick* brick = child->GetComponent<Brick>();
+            if (brick != nullptr && child->ActiveSelf()) brick->Destroy2();
+        }
+    }
+
+    const float lastLineY = lastline_tf ? lastline_tf->WorldPosition().y : 0.0f;
+    GameUnitFactory* factory = GameUnitFactory::Instance();
+    int missing = 0;
+    // Only the snapshot's values are read: the pieces its handles named went back to their pools.
+    for (const StateIn& cell : saveddata_forreturn) {
+        engine::Object* parent = cell.belongwall ? wallContainer.Get() : brickContainer.Get();
+        if (IsItemCode(cell.bricktype)) {
+            const bool ballBelowLine = cell.bricktype == BrickType::ItemPlus1 && cell.brickglobalpos_y <= lastLineY;
+            if (!cell.belongwall && ballBelowLine) continue;
+            engine::Object* itemParent = cell.belongwall ? wallContainer.Get() : itemContainer.Get();
+            const engine::Vec3 position{cell.brickpos_x, cell.brickpos_y, cell.belongwall ? brickPosition.z : 0.0f};
+            if (factory->CreateItem<Item>(ItemTypeOfCode(cell.bricktype), position, true, itemParent, true) == nullptr) {
+                ++missing;
+            }
+            continue;
+        }
+        const engine::Vec3 position{cell.brickpos_x, cell.brickpos_y, brickPosition.z};
+        Brick* brick = RestoreBrick(ToInt(cell.bricktype), cell.hp, position, parent, cell.currentline,
+                                    cell.reverse_onoff, true);
+        if (brick == nullptr) {
+            ++missing;
+            continue;
+        }
+        // A brick not coloured yet (the first turn's) keeps its first look: a colour change would
+        // pick a tier from the thresholds of no colouring at all.
+        if (cell.bricksprite_num == 0) continue;
+        // One tier above the kept one, so that the colour change settles on the kept tier.
+        const int tier = cell.bricksprite_num > 1 ? cell.bricksprite_num + 1 : cell.bricksprite_num;
+        brick->ChangeBlock(newBLOCK_1, newBLOCK_2, newBLOCK_3, newBLOCK_4, newBLOCK_5, newBLOCK_6, newBLOCK_7,
+                           newBLOCK_8, true, tier, true);
+    }
+    if (missing > 0) {
+        logging::Warning("Game.BallReturning: {0} pieces of the cancelled turn could not be rebuilt (no free piece)",
+                         missing);
+    }
 }
 
 void Board::Change_ContinueStageStart_TurnChange() {

@@ -51,17 +51,6 @@ std::vector<Brick*> BricksOf(const engine::Object* container) {
     return bricks;
 }
 
-ItemType ItemTypeOfCode(BrickType code) {
-    switch (code) {
-        case BrickType::ItemPlus1: return ItemType::Ball;
-        case BrickType::HorizontalDamage: return ItemType::HorizontalDamage;
-        case BrickType::VerticalDamage: return ItemType::VerticalDamage;
-        case BrickType::HoriVerticalDamage: return ItemType::HoriVerticalDamage;
-        case BrickType::Spread: return ItemType::Spread;
-        default: return ItemType::None;
-    }
-}
-
 // The stage's cells as the scene's start read them, or none.
 const std::vector<StateIn>* StageMapOf(const std::string& stagenum) { return Account::Instance()->GetMap(stagenum); }
 

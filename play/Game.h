@@ -195,6 +195,11 @@ public:
     engine::Routine LastLineDestroyAni_AD(int first_lastline, int lastlinenum);
     engine::Routine BallReturning();
     engine::Routine BallReturning_WarnNeedRuby(std::string message);
+    // The line destroy's steps for a stage of `stageLines` lines after `turnsBegun` turns (0 or 1):
+    // a fifth or three tenths of the lines in single precision, halves up.
+    static int LineDestroyLines(int stageLines, int turnsBegun);
+    // 100 carats in the first turn, 200 in the second.
+    static int LineDestroyPrice(int turnsBegun);
     // The price of every booster under way (play/BoosterCharges.h).
     BoosterCharges charges;
     // The top bar's carat label shows `carats` (the balance less a price about to be taken, or the
@@ -482,6 +487,20 @@ private:
 
     // ---- Private parts of the line destroy and the turn cancel (Game_LineDestroy.cpp,
     // Game_TurnCancel.cpp) ----
+    // The steps of a line destroy now, on the stage in play.
+    int LineDestroyLinesNow() const;
+    // A step's sweep of the items on the ball-item row below the game-over line: ball items are
+    // picked up, the others go.
+    void SweepItemsAtBallRow(bool eleven);
+    // A step left a brick below the game-over line: nothing is charged and the game is over.
+    void EndLineDestroyInGameOver();
+    // A volley flies: its balls leave or gather (Control with the sequencer busy, or Waiting).
+    bool VolleyInFlight() const;
+    void SetInFlightButtonsEnabled(bool enabled);
+    // The turn cancel's parts: the balls called back, the turn's score and stars taken back.
+    void RecallVolley();
+    void TakeTurnScoreBack();
+    void RedrawStarsFromScore();
 
     // ---- Private parts of the item bar, the shop hand-offs and the hints (Game_ItemBar.cpp,
     // Game_ShopHandOff.cpp, Game_TutorialHints.cpp) ----
@@ -516,6 +535,9 @@ private:
     // The Ready phase's parts (play/Game_Ready.cpp).
     engine::Routine ProcessReadyOfFamily(const BoardFamily& family);
     void CollectExtraBallItem(Item& item);
+    // A picked-up ball "Item_Ball_Get" rises from `item` to the pick-up line and drops to the
+    // launcher (none when the pool is empty: the ball still counts).
+    void FlyPickedBallToLauncher(const Item& item);
     void CollectItemsBelowLastLine(bool removeOtherKinds);
     bool StageHasBricksToBreak() const;
     void PutLauncherBack();

@@ -3,6 +3,7 @@
 
 #include "play/GameScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/colliders/BoxCollider2D.h"
@@ -382,7 +383,15 @@ void BuildGamePanel(Object* root) {
     BuildButtonBars(center);
 
     Object* warning = Node(center, "Warning");
-    warning->AddComponent<engine::Animation>()->AddClip("warning", 1.5f);
+    auto* warningClips = warning->AddComponent<engine::Animation>();
+    warningClips->AddClip("warning", 1.5f);
+    // The short-balance notice: fades in, stands, and fades out by the end of its 2 s.
+    warningClips->AddClip("WarningRuby", 2.0f, [](Object& box, float time) {
+        const float alpha = std::clamp(std::min(time / 0.2f, (2.0f - time) / 0.3f), 0.0f, 1.0f);
+        if (Object* background = box.Find("Sprite_Background")) {
+            if (auto* sprite = background->GetComponent<ui::Sprite>()) sprite->SetAlpha(alpha);
+        }
+    });
     LabelNode(SpriteNode(warning, "Sprite_Background", "qelvo_popup_bg", 500, 120)->GetObject(), "Label", "", 28);
     warning->SetActive(false);
 

@@ -136,6 +136,10 @@ void Game::CollectExtraBallItem(Item& item) {
     item.DesTroyAniOneFrame();
     if (!item.PlayAni()) return;
     item.ChangeAniPlay();
+    FlyPickedBallToLauncher(item);
+}
+
+void Game::FlyPickedBallToLauncher(const Item& item) {
     engine::Object* holder = volley.ballContainer ? volley.ballContainer->Parent() : nullptr;
     const engine::Vec3 itemPosition = item.GetObject()->WorldPosition();
     Item_Get* marker = GameUnitFactory::Instance()->CreateItem_Get<Item_Get>("Item_Ball_Get", itemPosition, true, holder);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/stages/BrickType.h"
+
 enum class ItemType : int {
     None = 0,
     Ball = 1,  // extra ball
@@ -22,5 +24,17 @@ constexpr std::string_view ItemTypeName(ItemType type) {
         case ItemType::VerticalDamage: return "VerticalDamage";
         case ItemType::HoriVerticalDamage: return "HoriVerticalDamage";
         default: return {};
+    }
+}
+
+// The item a board code 101..105 of a stage map or a snapshot stands for; None for any other code.
+constexpr ItemType ItemTypeOfCode(BrickType code) {
+    switch (code) {
+        case BrickType::ItemPlus1: return ItemType::Ball;
+        case BrickType::HorizontalDamage: return ItemType::HorizontalDamage;
+        case BrickType::VerticalDamage: return ItemType::VerticalDamage;
+        case BrickType::HoriVerticalDamage: return ItemType::HoriVerticalDamage;
+        case BrickType::Spread: return ItemType::Spread;
+        default: return ItemType::None;
     }
 }
