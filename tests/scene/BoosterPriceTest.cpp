@@ -88,7 +88,7 @@ TEST_F(BoosterPriceTest, LeavingChargesABoosterOnceWhetherItPaidOrNot) {
             Press(*game, *kind);
             ASSERT_TRUE(game->isitem || game->isthunder);
             if (leaveAfterPay) {
-                ASSERT_TRUE(RunUntil([game, account] { return account->m_myqelvo == 150; }, 600));
+                ASSERT_TRUE(RunUntil([account] { return account->m_myqelvo == 150; }, 600));
                 // The plus balls pay before their routine ends: the pause menu's Home can still come.
                 if (kind->booster == Booster::PlusBalls) {
                     EXPECT_TRUE(game->isitem);
