@@ -479,6 +479,8 @@ private:
     // ---- Private parts of the pause and the bars (Game_Pause.cpp, Game_ButtonBars.cpp) ----
 
     // ---- Private parts of the plus balls and the thunder (Game_PlusBalls.cpp, Game_Thunder.cpp) ----
+    // The carat price of the plus balls and of the thunder, when no unit is owned.
+    static constexpr int kBoosterCarats = 100;
     // A booster button is heeded only while the player aims, the input cover is down and no
     // booster runs.
     bool BoosterPressAllowed() const;

@@ -4,6 +4,7 @@
 // the player presses and paid when the routine has counted the balls up (play/BoosterCharges.h).
 
 #include <algorithm>
+#include <string_view>
 
 #include "ball/Ball.h"
 #include "board/effects/EffectPlaySound.h"
@@ -23,7 +24,6 @@ namespace {
 using scene_refs::IsShown;
 using scene_refs::SetActive;
 
-constexpr int kBoosterCarats = 100;
 // The rewarded-ad spot whose reward raises Account::m_videoview_game_startball.
 constexpr int kPlusBallAdSpot = 7;
 // The effect's depth in front of the launcher.
@@ -45,21 +45,19 @@ bool Game::PlusBallsPressAllowed() const { return BoosterPressAllowed() && !isba
 
 void Game::BallBuy() {
     if (!PlusBallsPressAllowed()) return;
+    PlayButtonSound();
     Account* account = Account::Instance();
     if (account->m_myplusballcount > 0) {
-        PlayButtonSound();
         spenditem = true;
         charges.Mark(Booster::PlusBalls, {.withUnit = true});
         StartRoutine(BallBuyAni());
         ItemReseting_temp(2);
     } else if (account->m_myqelvo >= kBoosterCarats) {
-        PlayButtonSound();
         spenditem = false;
         charges.Mark(Booster::PlusBalls, {.withUnit = false, .carats = kBoosterCarats});
         ShowCarats(account->m_myqelvo - kBoosterCarats);
         StartRoutine(BallBuyAni());
     } else {
-        PlayButtonSound();
         OnClickShop_inner();
     }
 }

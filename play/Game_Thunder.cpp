@@ -20,8 +20,7 @@ namespace {
 
 using scene_refs::SetActive;
 
-constexpr int kBoosterCarats = 100;
-// Brick::Damage's percentage form takes this share of the remaining hit points.
+// The strike in Brick::Damage's percentage form: 40 % of the remaining hit points, rounded up.
 constexpr int kThunderPercent = 40;
 
 // Every active object below `object`, each before its own parts.
@@ -54,15 +53,14 @@ std::vector<engine::Ref<Brick>> Game::BricksToStrike() const {
 }
 
 void Game::BallThunder() {
-    if (state != State::Control || isthunder || scene_refs::IsShown(noclickobj) || isitem) return;
+    if (!BoosterPressAllowed() || isthunder) return;
+    SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
     Account* account = Account::Instance();
     const bool withUnit = account->m_mythunderballcount > 0;
     if (!withUnit && account->m_myqelvo < kBoosterCarats) {
-        SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
         OnClickShop_inner();
         return;
     }
-    SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
     isthunder = true;
     SetActive(noclickobj, true);
     // An empty pool gives no flash: the thunder strikes all the same.
