@@ -484,6 +484,19 @@ private:
     // ---- Private parts of the pause and the bars (Game_Pause.cpp, Game_ButtonBars.cpp) ----
 
     // ---- Private parts of the plus balls and the thunder (Game_PlusBalls.cpp, Game_Thunder.cpp) ----
+    // The carat price of the plus balls and of the thunder, when no unit is owned.
+    static constexpr int kBoosterCarats = 100;
+    // A booster button is heeded only while the player aims, the input cover is down and no
+    // booster runs.
+    bool BoosterPressAllowed() const;
+    // Plus balls of either kind are offered once a turn, and never while a turn cancel runs.
+    bool PlusBallsPressAllowed() const;
+    // The plus-ball effect at the launcher ball, or none when its pool is empty.
+    VisualEffect* ShowPlusBallEffect();
+    // The ball-count badges count up from `countStart` to the turn's balls in a third of a second.
+    engine::Routine CountPlusBallsUp(int countStart);
+    // Every brick of the board, each once.
+    std::vector<engine::Ref<Brick>> BricksToStrike() const;
 
     // ---- Private parts of the line destroy and the turn cancel (Game_LineDestroy.cpp,
     // Game_TurnCancel.cpp) ----

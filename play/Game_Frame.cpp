@@ -300,6 +300,8 @@ void Game::StepRewardedPlusBall(float dt) {
         StartRoutine(BallBuyAni_AD());
         account->m_videoview_game_startball = false;
     } else {
+        // Closed before its reward: no plus balls, and no ad is asked for any more.
+        isadplayend_start_plusball = false;
         m_thisstage_adload_buyball = true;
         SetActive(ballplus_ani_cover, true);
         SetActive(ballplus_ani_ad, false);
