@@ -29,7 +29,7 @@ using namespace ranking_popup_templates;
 using card_parts::kInk;
 
 constexpr engine::Color kHint{0.62f, 0.55f, 0.47f, 1.0f};
-constexpr engine::Color kCoverShade{0.35f, 0.35f, 0.38f, 1.0f};
+constexpr engine::Color kCoverShade{0.15f, 0.15f, 0.18f, 1.0f};
 
 Object* Root(Object* parent, const char* name, int depth) {
     Object* root = engine::CreateObject(name, parent);
@@ -75,19 +75,19 @@ Object* KeyButton(Object* card, const char* name, const char* sprite, engine::Ve
     ui::Label* caption = KeyText(Child(button, "Label"), key, 36, engine::Color::White(), width - 30.0f, 60.0f);
     caption->SetEffect(ui::LabelEffect::Outline);
     caption->SetEffectColor({0.0f, 0.0f, 0.0f, 0.35f});
-    caption->SetDepth(6);
+    caption->SetDepth(8);  // over a cover the button may have
     return button;
 }
 
 Object* BuildRankCreate(Object* parent) {
     constexpr float kWidth = 600.0f;
-    constexpr float kHeight = 560.0f;
+    constexpr float kHeight = 500.0f;
     Object* root = Root(parent, "Panel_RankCreate", kNicknameDepth);
     Object* card = card_parts::BuildCard(root, kWidth, kHeight);
-    KeyText(Child(card, "Label_title", {0.0f, 205.0f, 0.0f}), "rank_create_title", 42, kInk, 440.0f, 60.0f);
+    KeyText(Child(card, "Label_title", {0.0f, 180.0f, 0.0f}), "rank_create_title", 42, kInk, 440.0f, 60.0f);
     CloseCross(card, kWidth, kHeight);
 
-    Object* inner = Child(card, "inner_Background", {0.0f, 35.0f, 0.0f});
+    Object* inner = Child(card, "inner_Background", {0.0f, 20.0f, 0.0f});
     Field(inner, 520.0f, 230.0f, 2);
     // The flag button on the left, the name on its right.
     Object* flag = Clickable(Child(inner, "Flag_Texture", {-185.0f, 40.0f, 0.0f}));
@@ -105,7 +105,7 @@ Object* BuildRankCreate(Object* parent) {
     KeyText(Child(inner, "Label_rule", {0.0f, -55.0f, 0.0f}), "rank_create_rule", 24, kInk, 480.0f, 80.0f)
         ->SetMultiLine(true);
 
-    Object* create = KeyButton(card, "Button_create", "button_green", {0.0f, -190.0f, 0.0f}, "rank_create_button", 280.0f);
+    Object* create = KeyButton(card, "Button_create", "button_green", {0.0f, -165.0f, 0.0f}, "rank_create_button", 280.0f);
     // The grey cover over the button while there is nothing to send.
     Object* cover = Child(create, "cover");
     ui::Sprite* shade = AddSprite(cover, "button_grey", 280.0f, 90.0f);
@@ -128,7 +128,7 @@ void BuildFlagRow(Object* list, ui::ScrollView* view, int row, float top, float 
         flag_texture::Add(Child(cell, "texture"), 60.0f, 40.0f)->SetDepth(2);
         ui::Texture* cover = flag_texture::Add(Child(cell, "cover"), 60.0f, 40.0f);
         cover->SetColor(kCoverShade);
-        cover->SetAlpha(0.6f);
+        cover->SetAlpha(0.65f);
         cover->SetDepth(3);
     }
 }
@@ -178,7 +178,9 @@ void PoseWarning(Object& toast, float time) {
 Object* BuildWarning(Object* parent) {
     Object* root = Root(parent, "Warning", kWarningDepth);
     Object* toast = Child(root, "Warning");
-    toast->AddComponent<ui::Panel>()->SetAlpha(0.0f);
+    auto* fade = toast->AddComponent<ui::Panel>();
+    fade->SetDepth(kWarningDepth);  // a panel of its own draws by its own depth
+    fade->SetAlpha(0.0f);
     toast->AddComponent<engine::Animation>()->AddClip(std::string(WarningPanel::kClip), WarningPanel::kClipSeconds,
                                                        PoseWarning);
     Object* bar = Child(toast, "Sprite_Background");

@@ -36,7 +36,10 @@ bool UIChangeFlagPanel::Open() {
     return opened;
 }
 
-void UIChangeFlagPanel::SetCallback(ScreenCallback onClose) { ResultPanel::SetCallback(std::move(onClose), MessageResult::Yes); }
+void UIChangeFlagPanel::SetCallback(ScreenCallback onClose) {
+    callback = std::move(onClose);
+    result = MessageResult::Yes;
+}
 
 engine::Routine UIChangeFlagPanel::ResetList() {
     co_await engine::Wait::RealSeconds(kRefillDelay);

@@ -66,7 +66,10 @@ bool UIRankCreatePopup::Open() {
     return opened;
 }
 
-void UIRankCreatePopup::SetCallback(ScreenCallback onClose) { ResultPanel::SetCallback(std::move(onClose), MessageResult::Yes); }
+void UIRankCreatePopup::SetCallback(ScreenCallback onClose) {
+    callback = std::move(onClose);
+    result = MessageResult::Yes;
+}
 
 void UIRankCreatePopup::OnChangeInput() {
     fileName = m_nickname_input ? m_nickname_input->Text() : std::string();
