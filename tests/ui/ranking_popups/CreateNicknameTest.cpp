@@ -7,6 +7,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "tests/ui/ranking_popups/PopupsFixture.h"
 #include "ui/ranking/RankingPopups.h"
 #include "ui/ranking/UIRankCreatePopup.h"
@@ -44,6 +45,11 @@ TEST_F(CreateNicknameTest, TheCreateButtonIsCoveredWhileTheInputIsEmpty) {
     EXPECT_FALSE(Shown("Button_create/cover"));
     EXPECT_FALSE(Shown("inner_Background/NickNameBG_Label_defalt"));
     EXPECT_EQ(popup->TypedNickname(), "a");
+    // Brackets the player types are shown as typed, never read as colour codes.
+    Type("[ff0000]a");
+    const auto* typed = At(popup, "inner_Background/NickNameBG_Input/Label")->GetComponent<ui::Label>();
+    ASSERT_EQ(typed->Runs().size(), 1u);
+    EXPECT_EQ(typed->Runs()[0].text, "[ff0000]a");
 
     Type("");
     EXPECT_TRUE(Shown("Button_create/cover"));
