@@ -1,25 +1,64 @@
 #include "ui/ranking/RankingPopups.h"
 
 #include <string>
+#include <utility>
 
-#include "platform/log/Log.h"
-
-// (being built: each says so once in the log)
+#include "platform/engine/Ref.h"
+#include "platform/engine/Templates.h"
+#include "ui/framework/PanelUtility.h"
+#include "ui/ranking/RankingPopupTemplates.h"
+#include "ui/ranking/UIChangeFlagPanel.h"
+#include "ui/ranking/UIRankCreatePopup.h"
+#include "ui/ranking/WarningPanel.h"
 
 namespace ranking_popups {
 
-void OpenCreateNickname(ScreenCallback /*onClose*/) {
-    logging::WriteOnce(logging::Level::Info, "ranking: the nickname popup is not built yet");
+namespace {
+
+// Each popup is made once in the scene that shows it; the handles empty when the scene goes.
+engine::Ref<UIRankCreatePopup>& NicknamePopup() {
+    static engine::Ref<UIRankCreatePopup> popup;
+    return popup;
+}
+engine::Ref<UIChangeFlagPanel>& FlagPicker() {
+    static engine::Ref<UIChangeFlagPanel> picker;
+    return picker;
+}
+engine::Ref<WarningPanel>& Toast() {
+    static engine::Ref<WarningPanel> toast;
+    return toast;
 }
 
-void CloseCreateNickname() {}
-
-void OpenFlagPicker(ScreenCallback /*onClose*/) {
-    logging::WriteOnce(logging::Level::Info, "ranking: the flag picker is not built yet");
+// Makes the popup from its template (registered on first need), or opens the one made before.
+template <typename T>
+T* MadeOrOpened(engine::Ref<T>& kept) {
+    if (kept) {
+        kept->Open();
+        return kept.Get();
+    }
+    const std::string path = std::string(PanelUtility::kTemplateFolder) + std::string(T::kTemplate);
+    if (engine::Templates::Find(path) == nullptr) RegisterRankingPopupTemplates();
+    kept = PanelUtility::CreatePanel<T>(std::string(T::kTemplate));
+    return kept.Get();
 }
 
-void ShowWarning(int code, std::string_view textKey) {
-    logging::Info("ranking: warning {0} ({1}) would show", code, std::string(textKey));
+}  // namespace
+
+void OpenCreateNickname(ScreenCallback onClose) {
+    if (UIRankCreatePopup* popup = MadeOrOpened(NicknamePopup())) popup->SetCallback(std::move(onClose));
+}
+
+void CloseCreateNickname() {
+    if (UIRankCreatePopup* popup = NicknamePopup().Get()) popup->Close();
+}
+
+void OpenFlagPicker(ScreenCallback onClose) {
+    if (UIChangeFlagPanel* picker = MadeOrOpened(FlagPicker())) picker->SetCallback(std::move(onClose));
+}
+
+void ShowWarning(int /*code*/, std::string_view textKey) {
+    // The toast plays again for every warning, the one already showing too.
+    if (WarningPanel* toast = MadeOrOpened(Toast())) toast->OpenWithText(textKey);
 }
 
 }  // namespace ranking_popups
