@@ -139,6 +139,7 @@ public:
     void OnBegin() override;
     void OnFrame() override;
     void OnAppPause(bool paused) override;
+    void OnAppFocus(bool hasFocus) override;
     void OnTeardown() override;
 
     // ---- State machine and release ----
@@ -470,13 +471,19 @@ private:
     void StepCountUp();
     void ResumeAfterContinue();
     void ClassicGiveUp();
-    engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork);
+    // `waitFirst` runs before the routine's own work, once the cover has faded in.
+    engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork, engine::Routine waitFirst = {});
     void StartLeaving(engine::Routine routine);
-    void OpenPausePanel(bool withSound);
+    // Whether the menu opened.
+    bool OpenPausePanel(bool withSound);
     // Set while the pause menu was opened by the app going to the background: its return closes it.
     bool pausedByApp = false;
 
     // ---- Private parts of the pause and the bars (Game_Pause.cpp, Game_ButtonBars.cpp) ----
+    void ResumeFromAppPause();
+    void ResumeAfterPause();
+    // A due ranking refresh on the way home, and the wait for a ranking request under way.
+    static engine::Routine WaitForRankingRefresh();
 
     // ---- Private parts of the plus balls and the thunder (Game_PlusBalls.cpp, Game_Thunder.cpp) ----
 
