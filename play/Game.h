@@ -20,13 +20,14 @@
 //   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
 //   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
-//   play/Game_ButtonBars.cpp      the swap of the item bars
+//   play/Game_ButtonBars.cpp      the swaps of the button bars
 //   play/Game_BoardContext.cpp    what the board asks of the controller, and the board's forwards
 //   play/Game_VolleyContext.cpp   what the volley and the aim ask of the controller, and their forwards
 //   play/Game_FlightContext.cpp   what one ball's flight asks of the game scene
 //   play/Game_StageClear.cpp      the clear machine, the ranking wait and the result screen's answers
 //   play/Game_GameOver.cpp        the game-over machine, the continue and the give-up
-//   play/Game_SceneChange.cpp     leaving the stage: next, replay and home
+//   play/Game_SceneChange.cpp     leaving the stage: next, replay and home, and the pause menu's
+//                                 restart and home
 //   play/Game_PlusBalls.cpp       the plus balls, bought or by video
 //   play/Game_Thunder.cpp         the thunder
 //   play/Game_LineDestroy.cpp     the line destroy

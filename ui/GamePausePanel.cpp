@@ -19,6 +19,9 @@ void PlaySound(SoundManager::EffectType effect) { SoundManager::Instance()->Play
 
 void GamePausePanel::Open(int stagenum, PlayMode gamemode) {
     if (open) return;
+    logging::WriteOnce(logging::Level::Info,
+                       "GamePausePanel.Open: the pause menu's sound and pass toggles and its help pages are not built "
+                       "yet; a card offers resume, restart and home");
     open = true;
     PlaySound(SoundManager::EffectType::sound_popup);
     PreSetting(stagenum, gamemode);

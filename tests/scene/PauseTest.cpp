@@ -12,7 +12,9 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/TestApi.h"
+#include "platform/ui/Label.h"
 #include "tests/scene/StageEndFixture.h"
+#include "tests/ui/ScreenCamera.h"
 #include "ui/GamePausePanel.h"
 
 namespace {
@@ -238,6 +240,30 @@ TEST_F(PauseTest, AMenuGoneWithItsSceneLeavesTheTimeRunning) {
     world.RunFrames(2);
     EXPECT_EQ(TimeManager::Instance()->GetPauseCount(), 0);
     EXPECT_TRUE(Running());
+}
+
+TEST_F(PauseTest, TheMenuShowsTheStageAndItsThreeChoicesOverTheGame) {
+    Account::Instance()->score_label_stage_key = "Stage";
+    Game* game = Aiming(0, 1);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(ui::Click("UI Root/Panel_Game/Anchor_Center/Tops/TopsAni/Button_Pause"));
+    world.RunFrames(30);
+    engine::Object& card = *game->gamePausePanel->GetObject()->Find("Banner");
+    EXPECT_EQ(card.Find("Title")->GetComponent<ui::Label>()->Text(), "Paused");
+    EXPECT_EQ(card.Find("Detail")->GetComponent<ui::Label>()->Text(), "Stage 1");
+    for (const char* button : {"Button_Resume", "Button_Restart", "Button_Home"}) {
+        EXPECT_TRUE(card.Find(button)->ActiveInHierarchy()) << button;
+    }
+    testsupport::ScreenCamera camera;
+    if (camera.Ready()) camera.Shoot("Panel_GamePause");
+
+    // Outside stage mode there is no stage to name.
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    game = Aiming(2, 1);
+    ASSERT_NE(game, nullptr);
+    game->OnClickPause();
+    EXPECT_EQ(game->gamePausePanel->GetObject()->Find("Banner/Detail")->GetComponent<ui::Label>()->Text(), "");
+    game->gamePausePanel->Close();
 }
 
 }  // namespace
