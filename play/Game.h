@@ -20,13 +20,14 @@
 //   play/Game_ReadyClassic.cpp    the Ready phase of classic mode, its levels and its random line
 //   play/Game_Score.cpp           OnRovivOcore, UpdateScore, the star gauge
 //   play/Game_KeptStage.cpp       Save_StageData and the restore of the kept stage's stars and boosters
-//   play/Game_ButtonBars.cpp      the swap of the item bars
+//   play/Game_ButtonBars.cpp      the swaps of the button bars
 //   play/Game_BoardContext.cpp    what the board asks of the controller, and the board's forwards
 //   play/Game_VolleyContext.cpp   what the volley and the aim ask of the controller, and their forwards
 //   play/Game_FlightContext.cpp   what one ball's flight asks of the game scene
 //   play/Game_StageClear.cpp      the clear machine, the ranking wait and the result screen's answers
 //   play/Game_GameOver.cpp        the game-over machine, the continue and the give-up
-//   play/Game_SceneChange.cpp     leaving the stage: next, replay and home
+//   play/Game_SceneChange.cpp     leaving the stage: next, replay and home, and the pause menu's
+//                                 restart and home
 //   play/Game_PlusBalls.cpp       the plus balls, bought or by video
 //   play/Game_Thunder.cpp         the thunder
 //   play/Game_LineDestroy.cpp     the line destroy
@@ -139,6 +140,7 @@ public:
     void OnBegin() override;
     void OnFrame() override;
     void OnAppPause(bool paused) override;
+    void OnAppFocus(bool hasFocus) override;
     void OnTeardown() override;
 
     // ---- State machine and release ----
@@ -475,13 +477,19 @@ private:
     void StepCountUp();
     void ResumeAfterContinue();
     void ClassicGiveUp();
-    engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork);
+    // `waitFirst` runs before the routine's own work, once the cover has faded in.
+    engine::Routine LeaveStage(std::string scene, std::function<void()> ownWork, engine::Routine waitFirst = {});
     void StartLeaving(engine::Routine routine);
-    void OpenPausePanel(bool withSound);
+    // Whether the menu opened.
+    bool OpenPausePanel(bool withSound);
     // Set while the pause menu was opened by the app going to the background: its return closes it.
     bool pausedByApp = false;
 
     // ---- Private parts of the pause and the bars (Game_Pause.cpp, Game_ButtonBars.cpp) ----
+    void ResumeFromAppPause();
+    void ResumeAfterPause();
+    // A due ranking refresh on the way home, and the wait for a ranking request under way.
+    static engine::Routine WaitForRankingRefresh();
 
     // ---- Private parts of the plus balls and the thunder (Game_PlusBalls.cpp, Game_Thunder.cpp) ----
     // The carat price of the plus balls and of the thunder, when no unit is owned.

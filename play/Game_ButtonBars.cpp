@@ -1,7 +1,8 @@
-// Game: the swap from the in-flight bar back to the item bar at the end of each turn. The in-flight
-// bar folds away, the item buttons are set up for the coming turn (the plus-ball covers, the
-// rewarded plus-ball offer and the line destroy's price), and the item bar, with the aim bar's
-// handle, unfolds; its buttons take clicks again once it stands.
+// Game: the swaps of the two bars at the bottom of the game screen. To the in-flight bar: the item
+// bar folds away with its buttons off, and the in-flight bar unfolds. Back to the item bar at the
+// end of each turn: the in-flight bar folds away, the item buttons are set up for the coming turn
+// (the plus-ball covers, the rewarded plus-ball offer and the line destroy's price), and the item
+// bar, with the aim bar's handle, unfolds; its buttons take clicks again once it stands.
 
 #include "core/profile/Account.h"
 #include "platform/engine/Object.h"
@@ -23,6 +24,17 @@ using scene_refs::SetActive;
 constexpr int kFirstLineDestroyStage = 81;
 
 const engine::Vec3 kFolded(1.0f, 0.0f, 1.0f);
+
+// A bar folds away to a line and unfolds from one, fading as it goes.
+void FoldAway(const engine::Ref<ui::TweenScale>& scale, const engine::Ref<ui::TweenAlpha>& alpha) {
+    PlayTween(scale, engine::Vec3::One(), kFolded);
+    PlayTween(alpha, 1.0f, 0.0f);
+}
+
+void Unfold(const engine::Ref<ui::TweenScale>& scale, const engine::Ref<ui::TweenAlpha>& alpha) {
+    PlayTween(scale, kFolded, engine::Vec3::One());
+    PlayTween(alpha, 0.0f, 1.0f);
+}
 
 void SetButtonShown(const engine::Ref<ui::Collider>& button, bool shown) {
     if (ui::Collider* collider = button.Get()) collider->GetObject()->SetActive(shown);
@@ -100,16 +112,14 @@ engine::Routine Game::ChangeBtnPlay2() {
     ischangebtnplay_2to1 = true;
     SetUpPlusBallCovers(*this);
     SetUpItemButtons(*this);
-    PlayTween(btngroup2_tweenscale, engine::Vec3::One(), kFolded);
-    PlayTween(btngroup2_tweenalpha, 1.0f, 0.0f);
+    FoldAway(btngroup2_tweenscale, btngroup2_tweenalpha);
     co_await engine::Wait::Seconds(0.2f);
 
     SetActive(btngroup2, false);
     SetActive(btngroup1, true);
     co_await engine::Wait::Seconds(0.01f);
 
-    PlayTween(btngroup1_tweenscale, kFolded, engine::Vec3::One());
-    PlayTween(btngroup1_tweenalpha, 0.0f, 1.0f);
+    Unfold(btngroup1_tweenscale, btngroup1_tweenalpha);
     co_await engine::Wait::Seconds(0.3f);
 
     SetItemClicks(*this, true);
@@ -117,5 +127,27 @@ engine::Routine Game::ChangeBtnPlay2() {
     co_await engine::Wait::NextFrame();
 }
 
-void Game::ChangeBtnGroup1() {}
-engine::Routine Game::ChangeBtnPlay1() { co_return; }
+void Game::ChangeBtnGroup1() {
+    if (IsShown(noclickobj)) return;
+    StartRoutine(ChangeBtnPlay1());
+}
+
+engine::Routine Game::ChangeBtnPlay1() {
+    // One swap to the in-flight bar at a time.
+    if (ischangebtnplay_1to2) co_return;
+    ischangebtnplay_1to2 = true;
+    // The item buttons stay off until the swap back.
+    SetItemClicks(*this, false);
+    FoldAway(btngroup1_tweenscale, btngroup1_tweenalpha);
+    co_await engine::Wait::Seconds(0.2f);
+
+    SetActive(btngroup1, false);
+    SetActive(btngroup2, true);
+    co_await engine::Wait::Seconds(0.01f);
+
+    Unfold(btngroup2_tweenscale, btngroup2_tweenalpha);
+    co_await engine::Wait::Seconds(0.3f);
+
+    ischangebtnplay_1to2 = false;
+    co_await engine::Wait::NextFrame();
+}

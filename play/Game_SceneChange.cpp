@@ -1,14 +1,19 @@
-// Game: leaving the stage from the result screen: the next stage, the same stage again, or home.
-// Each gives the board back to the pools, lets the black cover fade in (in real time: the game's
-// time may be stopped), reloads the ads, logs the choice, starts loading the next scene and saves
-// the profile and its cloud snapshot while it loads.
+// Game: leaving the stage, from the result screen (the next stage, the same stage again, or home)
+// or from the pause menu (the stage from its start, or home). Each gives the board back to the
+// pools, lets the black cover fade in (in real time: the game's time may be stopped), reloads the
+// ads, logs the choice, starts loading the next scene and saves the profile and its cloud snapshot
+// while it loads. Leaving through the pause menu first charges a booster cut short, and drops the
+// kept stage, which would otherwise be offered again at the next start.
 
 #include <array>
 #include <string>
 #include <utility>
 
+#include "board/Board.h"
 #include "core/profile/Account.h"
 #include "core/stages/StageIdText.h"
+#include "core/time/DateTime.h"
+#include "platform/device/DeviceFacilities.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scenes.h"
 #include "platform/log/Log.h"
@@ -17,6 +22,7 @@
 #include "play/Game.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/FirebaseMgr.h"
+#include "services/ranking/RankingMgr.h"
 
 namespace {
 
@@ -28,6 +34,13 @@ constexpr float kLoadedBeforeActivation = 0.9f;
 constexpr std::array<int, 7> kLoggedStarts{10, 20, 30, 40, 50, 80, 100};
 
 FirebaseMgr& Analytics() { return *FirebaseMgr::Instance(); }
+
+void DropKeptStage() {
+    Account* account = Account::Instance();
+    account->m_loadstage_success = false;
+    account->m_loadstage_data.reset();
+    Board::Save_Stage_Clean();
+}
 
 }  // namespace
 
@@ -52,7 +65,7 @@ void Game::StartLeaving(engine::Routine routine) {
     StartRoutine(std::move(routine));
 }
 
-engine::Routine Game::LeaveStage(std::string scene, std::function<void()> ownWork) {
+engine::Routine Game::LeaveStage(std::string scene, std::function<void()> ownWork, engine::Routine waitFirst) {
     ReleaseObj();
     const ui::TweenAlpha* fade = m_screen_ta.Get();
     co_await engine::Wait::RealSeconds(fade != nullptr ? fade->duration : 0.0f);
@@ -62,6 +75,7 @@ engine::Routine Game::LeaveStage(std::string scene, std::function<void()> ownWor
     ads->ReLoadRewardAD();
     ads->ReLoadRewardedInterstitialAd();
     ads->AppOpening_LoadAd();
+    co_await waitFirst;
     if (ownWork) ownWork();
     if (!engine::Scenes::IsRegistered(scene)) {
         logging::Error("Game: the scene \"{0}\" is not there; the stage is played again instead", scene);
@@ -118,4 +132,46 @@ engine::Routine Game::ClearClick_Home(bool iscleared, int m_current_stage) {
             case PlayMode::Classic: Analytics().FirebaseLog("classic_cancel_clear"); break;
         }
     });
+}
+
+engine::Routine Game::PauseClick_Restart(int m_stagenum) {
+    ItemReseting_Pause();
+    co_await LeaveStage("Game", [this, m_stagenum] {
+        switch (_gamemode) {
+            case PlayMode::Stage:
+                DropKeptStage();
+                Analytics().FireBaseLog_StageStart_Stop(StageIdText(m_stagenum));
+                break;
+            case PlayMode::HundredBall: Analytics().FirebaseLog("ball_100_start_stop"); break;
+            case PlayMode::Classic: Analytics().FirebaseLog("classic_start_stop"); break;
+        }
+    });
+}
+
+engine::Routine Game::PauseClick_Home(int m_stagenum) {
+    ItemReseting_Pause();
+    co_await LeaveStage(
+        "Title",
+        [this, m_stagenum] {
+            switch (_gamemode) {
+                case PlayMode::Stage:
+                    DropKeptStage();
+                    Analytics().FireBaseLog_StageCancel_Stop(StageIdText(m_stagenum));
+                    break;
+                case PlayMode::HundredBall: Analytics().FirebaseLog("ball_100_cancel_stop"); break;
+                case PlayMode::Classic: Analytics().FirebaseLog("classic_cancel_stop"); break;
+            }
+        },
+        WaitForRankingRefresh());
+}
+
+engine::Routine Game::WaitForRankingRefresh() {
+    Account* account = Account::Instance();
+    if (RankingMgr::IsSilentListDue(*account, DateTime::Now(), device::Current().IsInternetReachable())) {
+        account->isSendRankingList = true;
+        RankingMgr::Instance()->SendServerInfo();
+    }
+    // Also a request of the lobby's still under way; the ranking manager ends every one, answered
+    // or not.
+    while (Account::Instance()->isSendRankingList) co_await engine::Wait::NextFrame();
 }
