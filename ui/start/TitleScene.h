@@ -4,7 +4,8 @@
 // the next stage in stage mode (the one after the last cleared, up to the last stage there is).
 //
 // Tree: UI Root/{Background, Content/{Logo, Label_Name, Progress/{Label_Stage, Label_Caption, Stars/Label,
-//   Carats/Label}, Button_Play/Label}}. The controller TitleScene sits on the UI root.
+//   Carats/Label}, Button_Play/Label, Button_Ranking/Label}}. The controller TitleScene and the ranking's
+//   entry (RankingEntry) sit on the UI root.
 
 #include <string_view>
 
@@ -18,6 +19,7 @@ class TitleScene : public engine::Component {
 public:
     static constexpr std::string_view kName = "Title";
     static constexpr const char* kPlayButtonPath = "UI Root/Content/Button_Play";
+    static constexpr const char* kRankingButtonPath = "UI Root/Content/Button_Ranking";
     // Registers the scene under "Title".
     static void Register();
     // Makes the scene's objects in the active scene; returns the UI root.
