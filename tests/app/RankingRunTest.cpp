@@ -44,7 +44,7 @@ protected:
 
     // A first run makes the profile; then the player has cleared `cleared` stages under `nickname`.
     void StoreProfile(int cleared, const std::string& nickname) {
-        ASSERT_EQ(RunQelvo(Arguments(30)).status, 0);
+        ASSERT_EQ(RunQelvo(Arguments(120)).status, 0);
         auto store = OpenStore();
         ASSERT_NE(store, nullptr);
         SaveDataUtility::LoadResult kept = SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey));
@@ -91,7 +91,7 @@ protected:
 bool Has(const RunResult& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
 
 TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOne) {
-    StoreProfile(12, "");
+    ASSERT_NO_FATAL_FAILURE(StoreProfile(12, ""));
     const RunResult run = RunWithScript(Tap(60, kRankingButton), 120, "ranking-run-nickname");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "frames; scene Title")) << run.output;
@@ -102,7 +102,7 @@ TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOne) {
 
 TEST_F(RankingRunTest, TheButtonOpensTheWorldListThenTheCountryTab) {
     AddPlayers();
-    StoreProfile(31, "Tester");
+    ASSERT_NO_FATAL_FAILURE(StoreProfile(31, "Tester"));
     const RunResult world = RunWithScript(Tap(60, kRankingButton), 240, "ranking-run-world");
     ASSERT_EQ(world.status, 0) << world.output;
     EXPECT_TRUE(Has(world, "UIRankListPanel > opens on the world tab: 20 world rows, 20 country rows")) << world.output;
