@@ -52,6 +52,7 @@
 #include "ui/GameScreenPanels.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/ranking/RankingScreenPanels.h"
 #include "ui/start/StartManager.h"
 
 namespace {
@@ -307,8 +308,11 @@ int main(int argc, char** argv) {
     }
     const GameScreenPanels screenPanels;
     Game::screens = &screenPanels;
+    RankingScreenPanels rankingScreens;
+    RankingScreens::Install(&rankingScreens);
     RegisterStartScenes(StartManager::kept.globalVariables);
     RegisterPopupTemplates();
+    RankingScreenPanels::RegisterTemplates();
     // Kept from the first scene on: the frame-rate keeper and the back key's handler.
     engine::CreateObject("FrameSync60_OptionA_Boot")->AddComponent<FrameSync60_OptionA_Boot>();
     BackButtonHandler::Instance();
@@ -359,6 +363,7 @@ int main(int argc, char** argv) {
         }
     }
     Game::screens = nullptr;
+    RankingScreens::Install(nullptr);
     audio::SetCurrent(nullptr);
     device::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);

@@ -8,6 +8,7 @@ void InputState::BeginFrame() {
     down.fill(false);
     up.fill(false);
     backKeyDown = false;
+    typedText.clear();
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
 }

@@ -3,6 +3,8 @@
 // origin at the bottom left and y up (a screen of 720x1280 by default), as the game's layout uses.
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -34,6 +36,8 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
     // The back key (Escape on desktop) went down this frame.
     bool BackKeyDown() const { return backKeyDown; }
+    // Text typed on the keyboard this frame (UTF-8), for the selected input field.
+    const std::string& TypedText() const { return typedText; }
     bool HasFocus() const { return hasFocus; }
     bool IsPaused() const { return paused; }
 
@@ -45,6 +49,7 @@ public:
     void MoveTouch(int id, math::Vec2 position);
     void EndTouch(int id, math::Vec2 position);
     void PressBackKey() { backKeyDown = true; }
+    void TypeText(std::string_view typed) { typedText += typed; }
     void SetFocus(bool focus) { hasFocus = focus; }
     void SetPaused(bool pause) { paused = pause; }
 
@@ -58,6 +63,7 @@ private:
     std::array<bool, kMouseButtons> up{};
     std::vector<Touch> touches;
     bool backKeyDown = false;
+    std::string typedText;
     bool hasFocus = true;
     bool paused = false;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -48,6 +49,7 @@ void ScriptedInput::Release(long long frame) { Add({frame, Kind::Release, {}, tr
 void ScriptedInput::BackKey(long long frame) { Add({frame, Kind::Back, {}, true}); }
 void ScriptedInput::Focus(long long frame, bool hasFocus) { Add({frame, Kind::Focus, {}, hasFocus}); }
 void ScriptedInput::Pause(long long frame, bool paused) { Add({frame, Kind::Pause, {}, paused}); }
+void ScriptedInput::Type(long long frame, std::string typed) { Add({frame, Kind::Text, {}, true, std::move(typed)}); }
 
 void ScriptedInput::Drag(long long startFrame, long long endFrame, math::Vec2 from, math::Vec2 to) {
     if (endFrame < startFrame) std::swap(startFrame, endFrame);
@@ -98,6 +100,13 @@ bool ScriptedInput::Load(std::string_view scriptText) {
             if (words.size() != 3 || (words[2] != "0" && words[2] != "1")) return refuse("focus and pause take 0 or 1");
             action.kind = verb == "focus" ? Kind::Focus : Kind::Pause;
             action.flag = words[2] == "1";
+        } else if (verb == "text") {
+            // The text between the line's first and last double quote, as it stands.
+            const std::size_t open = line.find('"');
+            const std::size_t close = line.rfind('"');
+            if (open == std::string_view::npos || close == open) return refuse("text takes a text in double quotes");
+            action.kind = Kind::Text;
+            action.typed = std::string(line.substr(open + 1, close - open - 1));
         } else {
             return refuse("unknown action");
         }
@@ -145,6 +154,7 @@ void ScriptedInput::Poll(long long frame, InputState& state) {
             case Kind::Back: state.PressBackKey(); break;
             case Kind::Focus: state.SetFocus(at->flag); break;
             case Kind::Pause: state.SetPaused(at->flag); break;
+            case Kind::Text: state.TypeText(at->typed); break;
         }
     }
 }

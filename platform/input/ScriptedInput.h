@@ -9,6 +9,7 @@
 //   30 back
 //   40 focus 0        (1: focus back)
 //   50 pause 1        (0: the app returns)
+//   60 text "Tester"  (typed into the selected input field)
 
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ public:
     void BackKey(long long frame);
     void Focus(long long frame, bool hasFocus);
     void Pause(long long frame, bool paused);
+    void Type(long long frame, std::string typed);
 
     // Adds the script's actions; false (with a log line naming the line) at the first bad line,
     // and then none of the script's actions are added.
@@ -39,12 +41,13 @@ public:
     bool Finished(long long frame) const;
 
 private:
-    enum class Kind { Press, Move, Release, Back, Focus, Pause };
+    enum class Kind { Press, Move, Release, Back, Focus, Pause, Text };
     struct Action {
         long long frame;
         Kind kind;
         math::Vec2 position;
         bool flag;
+        std::string typed = {};
     };
     void Add(Action action);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/text/Utf8.h"
 
@@ -24,6 +25,12 @@ void InputField::SetText(std::string value, bool notify) {
 }
 
 void InputField::Type(const std::string& typed) { SetText(text + typed); }
+
+void InputField::OnFrame() {
+    if (!selected || !engine::Engine::HasCurrent()) return;
+    const std::string& typed = engine::Engine::Current().Input().TypedText();
+    if (!typed.empty()) Type(typed);
+}
 
 void InputField::Submit() {
     const auto listeners = onSubmit;

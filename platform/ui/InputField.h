@@ -1,6 +1,7 @@
 #pragma once
 // InputField: an editable text with a change event (every edit) and a submit event. A character
-// limit, when set, counts code points; longer texts are cut with a log line.
+// limit, when set, counts code points; longer texts are cut with a log line. Once clicked it is
+// selected and takes the text typed on the keyboard each frame.
 
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ public:
     bool IsSelected() const { return selected; }
     void SetSelected(bool value) { selected = value; }
     void OnClick() override { selected = true; }
+    void OnFrame() override;
 
 private:
     std::string text;

@@ -20,6 +20,7 @@
 #include "play/GameRun.h"
 #include "ui/ShopPanel.h"
 #include "ui/framework/CardParts.h"
+#include "ui/ranking/RankingEntry.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ void ProgressLine(Object* card, const char* name, const char* icon, float y) {
 ui::Label* LabelAt(const char* path) {
     Object* found = engine::FindObject(path);
     return found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
+}
+
+// The ranking button under Play, and the lobby's way into the ranking behind it.
+void AddRankingButton(Object* root, Object* content) {
+    engine::Ref<RankingEntry> ranking = root->AddComponent<RankingEntry>();
+    card_parts::Button(content, "Button_Ranking", "button_blue", {170, -540, 0}, "Ranking", 300, [ranking] {
+        if (RankingEntry* entry = ranking.Get()) entry->ShowRanking();
+    });
 }
 
 std::string StageWord() {
@@ -85,9 +94,10 @@ Object* TitleScene::Build() {
     card_parts::Button(content, "Button_Play", "button_green", {0, -400, 0}, "Play", 360, [title] {
         if (TitleScene* scene = title.Get()) scene->OnClickPlay();
     })->SetLocalScale({1.3f, 1.3f, 1.0f});
-    card_parts::Button(content, "Button_Shop", "button_orange", {0, -540, 0}, "Shop", 300, [title] {
+    card_parts::Button(content, "Button_Shop", "button_orange", {-170, -540, 0}, "Shop", 300, [title] {
         if (TitleScene* scene = title.Get()) scene->OnClickShop();
     });
+    AddRankingButton(root, content);
     return root;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The title scene "Title", built by code, where a returning player lands after the start scene: the
 // game's name, the player's progress (the next stage, stars, carats) and a Play button that starts
-// the next stage in stage mode (the one after the last cleared, up to the last stage there is), and
-// a Shop button that opens the shop on its carat tab.
+// the next stage in stage mode (the one after the last cleared, up to the last stage there is); below
+// it the Shop (the shop on its carat tab) and Ranking (the rank lists, or a nickname first) buttons.
 //
 // Tree: UI Root/{Background, Content/{Logo, Label_Name, Progress/{Label_Stage, Label_Caption, Stars/Label,
-//   Carats/Label}, Button_Play/Label, Button_Shop/Label}}. The controller TitleScene sits on the UI root.
+//   Carats/Label}, Button_Play/Label, Button_Shop/Label, Button_Ranking/Label}}. The controller TitleScene
+//   and the ranking's entry (RankingEntry) sit on the UI root.
 
 #include <string_view>
 
@@ -22,6 +23,7 @@ public:
     static constexpr std::string_view kName = "Title";
     static constexpr const char* kPlayButtonPath = "UI Root/Content/Button_Play";
     static constexpr const char* kShopButtonPath = "UI Root/Content/Button_Shop";
+    static constexpr const char* kRankingButtonPath = "UI Root/Content/Button_Ranking";
     // Registers the scene under "Title".
     static void Register();
     // Makes the scene's objects in the active scene; returns the UI root.
