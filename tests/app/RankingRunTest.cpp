@@ -26,6 +26,9 @@ constexpr long long kNickTicks = 638000000000000000LL;
 // The title's buttons and the rank list's country tab, in screen pixels (y up).
 constexpr const char* kRankingButton = "530 100";
 constexpr const char* kCountryTab = "485 1065";
+// The nickname popup's name field and its create button.
+constexpr const char* kNicknameInput = "420 700";
+constexpr const char* kCreateButton = "360 475";
 
 class RankingRunTest : public QelvoRunTest {
 protected:
@@ -90,14 +93,22 @@ protected:
 
 bool Has(const RunResult& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
 
-TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOne) {
+TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOneAndTheNewNameOpensTheLists) {
+    AddPlayers();
     ASSERT_NO_FATAL_FAILURE(StoreProfile(12, ""));
-    const RunResult run = RunWithScript(Tap(60, kRankingButton), 120, "ranking-run-nickname");
+    const std::string script = Tap(60, kRankingButton) + Tap(100, kNicknameInput) + Frames(104) + " text \"Newbie\"\n" +
+                               Tap(120, kCreateButton);
+    const RunResult run = RunWithScript(script, 4000, "ranking-run-nickname");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "frames; scene Title")) << run.output;
     EXPECT_TRUE(Has(run, "RankingEntry > the nickname popup opens")) << run.output;
-    // To be completed once the nickname popup is in the game: type "Tester" into it, tap create,
-    // and see the server hold the new player and the world list open.
+    EXPECT_TRUE(Has(run, "UIRankListPanel > opens on the world tab")) << run.output << server->Command({{"cmd", "log"}}).dump();
+
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    const SaveDataUtility::LoadResult kept = SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey));
+    ASSERT_EQ(kept.status, SaveDataUtility::LoadStatus::Ok);
+    EXPECT_EQ(kept.record.rankingnickname, "Newbie") << "the server's accepted name is the player's" << kept.record.level << " " << kept.record.rankflag;
 }
 
 TEST_F(RankingRunTest, TheButtonOpensTheWorldListThenTheCountryTab) {
