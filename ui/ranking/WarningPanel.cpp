@@ -20,6 +20,10 @@ void WarningPanel::OnCreate() {
     bodytext_local = label->GetComponent<ui::LocalizedLabel>();
 }
 
+void WarningPanel::OnFrame() {
+    if (isOpened && warning_ani && !warning_ani->IsPlaying(kClip)) CloseAtOnce();
+}
+
 bool WarningPanel::Open(int code) { return OpenWithText(RankingMgr::WarningTextKey(code)); }
 
 bool WarningPanel::OpenWithText(std::string_view textKey) {

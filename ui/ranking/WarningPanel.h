@@ -1,8 +1,8 @@
 #pragma once
 // WarningPanel ("Prefab/UI/Warning"): the ranking's warning toast. Each warning sets the toast's
 // text, puts it back in place and plays "WarningRuby" from its start, which fades the toast in and,
-// a moment later, out again. The toast never closes itself and reports nothing; it takes no
-// touches, so the faded toast stands in no one's way.
+// a moment later, out again. It reports nothing and takes no touches; once its clip has run out it
+// leaves the panel stack, so that the back key reaches the popup under it again.
 //
 // Tree: Warning (the animation)/Sprite_Background/Label.
 
@@ -27,6 +27,8 @@ public:
     void OnCreate() override;
     // Opened only by a warning.
     void OnBegin() override {}
+    // Off the stack once the clip has faded the toast out.
+    void OnFrame() override;
     using Panel::Open;
     // The warning `code`: its text "rank" + code for the codes that have one; any other code keeps
     // the text shown before.

@@ -1,5 +1,5 @@
 // The warning toast: the text of each code, the text kept for a code without one, the clip played
-// from its start on every warning, and the toast left to its clip (it never closes itself).
+// from its start on every warning, and the toast off the panel stack once its clip has faded it.
 
 #include "platform/engine/Animation.h"
 #include "platform/ui/Label.h"
@@ -44,10 +44,12 @@ TEST_F(WarningToastTest, EachWarningPlaysTheClipFromItsStartAndItFadesOnItsOwn) 
     EXPECT_EQ(Key(), "rank8");
     EXPECT_EQ(Toast()->LocalPosition().y, 0.0f);
 
-    RunFor(WarningPanel::kClipSeconds + 0.5f);
-    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     auto* toast = engine::FindObject("UI Root/Warning(Clone)")->GetComponent<WarningPanel>();
-    EXPECT_TRUE(toast->IsOpened()) << "the clip hides the toast; nothing closes it";
+    RunFor(WarningPanel::kClipSeconds - 0.2f);
+    EXPECT_TRUE(toast->IsOpened());
+    RunFor(0.7f);
+    EXPECT_FALSE(toast->IsOpened()) << "a faded toast leaves the panel stack, so the back key passes it";
+    EXPECT_FALSE(toast->GetObject()->ActiveSelf());
 }
 
 }  // namespace
