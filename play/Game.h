@@ -503,6 +503,7 @@ private:
     VisualEffect* ShowPlusBallEffect();
     // The ball-count badges count up from `countStart` to the turn's balls in a third of a second.
     engine::Routine CountPlusBallsUp(int countStart);
+    engine::Routine AddPlusBalls(int ballCountCode, bool Game::*followUp);
     // Every brick of the board, each once.
     std::vector<engine::Ref<Brick>> BricksToStrike() const;
 

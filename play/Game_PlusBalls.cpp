@@ -93,6 +93,20 @@ engine::Routine Game::CountPlusBallsUp(int countStart) {
     }
 }
 
+// The balls come in (`ballCountCode` says how many) and the badges count up to the new count,
+// unless the play start's animation or the video follow-up `followUp` is on.
+engine::Routine Game::AddPlusBalls(int ballCountCode, bool Game::*followUp) {
+    SetActive(noclickobj, false);
+    SetActive(m_Button_Shop_cover, false);
+    const int countStart = basicBallCount;
+    ChangeBasicBallCount(ballCountCode);
+    basicBallCount += m_buyball_count;
+    ballcountspeed = engine::Time::DeltaTime();
+    co_await engine::Wait::Seconds(0.55f);
+
+    if (m_playstart_ani_state == 0 && !(this->*followUp)) co_await CountPlusBallsUp(countStart);
+}
+
 engine::Routine Game::BallBuyAni() {
     SetActive(noclickobj, true);
     SetActive(m_Button_Shop_cover, true);
@@ -104,15 +118,7 @@ engine::Routine Game::BallBuyAni() {
     co_await engine::Wait::Seconds(0.5f);
 
     StopEffect(effect);
-    SetActive(noclickobj, false);
-    SetActive(m_Button_Shop_cover, false);
-    const int countStart = basicBallCount;
-    ChangeBasicBallCount(25);
-    basicBallCount += m_buyball_count;
-    ballcountspeed = engine::Time::DeltaTime();
-    co_await engine::Wait::Seconds(0.55f);
-
-    if (m_playstart_ani_state == 0 && !m_viewvideo_end) co_await CountPlusBallsUp(countStart);
+    co_await AddPlusBalls(25, &Game::m_viewvideo_end);
 
     Account* account = Account::Instance();
     if (charges.Pay(Booster::PlusBalls)) {
@@ -172,15 +178,7 @@ engine::Routine Game::BallBuyAni_AD() {
     co_await engine::Wait::Seconds(0.5f);
 
     StopEffect(effect);
-    SetActive(noclickobj, false);
-    SetActive(m_Button_Shop_cover, false);
-    const int countStart = basicBallCount;
-    ChangeBasicBallCount(26);
-    basicBallCount += m_buyball_count;
-    ballcountspeed = engine::Time::DeltaTime();
-    co_await engine::Wait::Seconds(0.55f);
-
-    if (m_playstart_ani_state == 0 && !m_viewvideo_end_startad) co_await CountPlusBallsUp(countStart);
+    co_await AddPlusBalls(26, &Game::m_viewvideo_end_startad);
 
     // Watched, not bought: nothing is charged and the profile is saved by the next save.
     CalCulateFireBallCount();

@@ -11,26 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "core/profile/SaveDataUtility.h"
 #include "tests/app/QelvoRunner.h"
 
 namespace {
 
 class BoosterRunTest : public QelvoRunTest {
 protected:
-    void StoreProfile(int carats) const {
-        SaveData record;
-        record.level = 5;
-        record.qelvoCounts = carats;
-        auto store = OpenStore();
-        ASSERT_NE(store, nullptr);
-        ASSERT_TRUE(store->SetBytes(SaveDataUtility::SaveDataKey, SaveDataUtility::Encode(record)));
-    }
-    SaveData StoredProfile() const {
-        auto store = OpenStore();
-        if (store == nullptr) return {};
-        return SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey)).record;
-    }
     // Settings where the ad network has no video to give (fill rate 0), or the default ones.
     std::string Settings(bool videos) const {
         if (videos) return "";
@@ -69,7 +55,7 @@ constexpr int kThunderX = 280;
 constexpr int kTurnCancelX = 240;
 
 TEST_F(BoosterRunTest, PlusBallsThenThunderAreBoughtWithCarats) {
-    StoreProfile(1000);
+    StoreProfile(PlayerWithCarats(1000));
     const RunResult run = Play(2, false, Tap(150, kPlusBallsX, kBarY) + Tap(300, kThunderX, kBarY), 420, "boosters-bought");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("state Control"), std::string::npos) << run.output;
@@ -77,7 +63,7 @@ TEST_F(BoosterRunTest, PlusBallsThenThunderAreBoughtWithCarats) {
 }
 
 TEST_F(BoosterRunTest, ATurnCancelledMidVolleyPutsTheTurnBackForItsPrice) {
-    StoreProfile(1000);
+    StoreProfile(PlayerWithCarats(1000));
     const std::string script = Volley(150) + Tap(200, kTurnCancelX, kBarY);
     // The in-flight bar, as the player sees it when he taps.
     ASSERT_EQ(Play(2, false, Volley(150), 195, "boosters-in-flight").status, 0);
@@ -89,7 +75,7 @@ TEST_F(BoosterRunTest, ATurnCancelledMidVolleyPutsTheTurnBackForItsPrice) {
 }
 
 TEST_F(BoosterRunTest, WithAVideoAtHandTheFirstTurnOffersPlusBallsForWatchingIt) {
-    StoreProfile(0);
+    StoreProfile(PlayerWithCarats(0));
     // The video's close cross shows once its reward is earned.
     const std::string script = Tap(150, kVideoPlusBallsX, kBarY) + Tap(520, 672, 1232);
     const RunResult run = Play(2, true, script, 700, "boosters-video");

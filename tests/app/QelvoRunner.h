@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/profile/SaveDataUtility.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/support/TempPath.h"
 
@@ -55,6 +56,25 @@ protected:
         auto store = prefs::SqlitePreferenceStore::Open((DataFolder() / "prefs.sqlite").string(), &error);
         EXPECT_NE(store, nullptr) << error;
         return store;
+    }
+    // Puts `record` in the data folder as the player's profile, as an earlier run would have left it.
+    void StoreProfile(const SaveData& record) const {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetBytes(SaveDataUtility::SaveDataKey, SaveDataUtility::Encode(record)));
+    }
+    // A player of the first stages with `carats` carats.
+    static SaveData PlayerWithCarats(int carats) {
+        SaveData record;
+        record.level = 5;
+        record.qelvoCounts = carats;
+        return record;
+    }
+    // The profile the game's runs left (an empty record when there is none).
+    SaveData StoredProfile() const {
+        auto store = OpenStore();
+        if (store == nullptr) return {};
+        return SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey)).record;
     }
 
     std::filesystem::path folder;

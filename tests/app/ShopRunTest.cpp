@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/profile/SaveDataUtility.h"
 #include "tests/app/QelvoRunner.h"
 #include "tests/services/purchaseflows/PurchaseServerProcess.h"
 
@@ -18,19 +17,6 @@ namespace {
 
 class ShopRunTest : public QelvoRunTest {
 protected:
-    void StoreProfile(int carats) const {
-        SaveData record;
-        record.level = 5;
-        record.qelvoCounts = carats;
-        auto store = OpenStore();
-        ASSERT_NE(store, nullptr);
-        ASSERT_TRUE(store->SetBytes(SaveDataUtility::SaveDataKey, SaveDataUtility::Encode(record)));
-    }
-    SaveData StoredProfile() const {
-        auto store = OpenStore();
-        if (store == nullptr) return {};
-        return SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey)).record;
-    }
     std::string Settings(const std::string& purchaseServer) const {
         const std::filesystem::path file = folder / "settings.json";
         std::ofstream(file) << R"({"purchaseServer": {"baseUrl": ")" << purchaseServer << R"("}})";
@@ -46,7 +32,7 @@ protected:
 
 TEST_F(ShopRunTest, ACaratPackBoughtFromTheTitlesShopRaisesTheBalance) {
     purchaseflows::PurchaseServerProcess server(purchaseflows::PurchaseServerProcess::Scheme::Http);
-    StoreProfile(777);
+    StoreProfile(PlayerWithCarats(777));
     const std::filesystem::path script = folder / "shop.txt";
     std::ofstream(script) << Tap(60, -170, -540)    // Shop on the title
                           << Tap(120, 195, 240)     // the 300-carat pack's price
