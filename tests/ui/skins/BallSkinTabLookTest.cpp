@@ -1,6 +1,6 @@
 // The balls tab drawn by the real renderer on a shop card: every picture it names is in the game's
 // art, and each ball is drawn with the sprite the game's balls wear for its code. A screenshot is
-// written to QELVO_SCREENS_DIR/Panel_Shop-balls.png (docs/screens/ is made so), else to
+// written to QELVO_SCREENS_DIR/Panel_Shop-balls-tab.png (docs/screens/ is made so), else to
 // screenshots/ under the test's working folder.
 
 #include <cstdlib>
@@ -77,7 +77,7 @@ TEST_F(BallSkinTabLookTest, TheTabIsDrawnWithTheGamesArtAndEachBallWithItsOwnSpr
     const std::filesystem::path folder =
         screens != nullptr ? std::filesystem::path(screens) : std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(canvas->SaveScreenshot((folder / "Panel_Shop-balls.png").string()));
+    EXPECT_TRUE(canvas->SaveScreenshot((folder / "Panel_Shop-balls-tab.png").string()));
 }
 
 }  // namespace
