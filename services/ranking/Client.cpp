@@ -1,8 +1,10 @@
 #include "services/ranking/Client.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/ranking/RankListData.h"
+#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "services/ranking/PosixUdpSocket.h"
@@ -51,14 +53,14 @@ void Client::Client_Start() {
     RegisterHandlers();
     const auto& setup = ChosenSetup();
     ranking::DatagramSocketFactory sockets = [] { return std::make_unique<ranking::PosixUdpSocket>(); };
-    ranking::RankingTransport::MonotonicClock clock = SteadyMilliseconds;
+    clock = SteadyMilliseconds;
     ranking::TransportTimers timers = ranking::TransportTimers::FromSettings();
     if (setup) {
         if (setup->sockets) sockets = setup->sockets;
         if (setup->clock) clock = setup->clock;
         if (setup->timers) timers = *setup->timers;
     }
-    transport = std::make_unique<ranking::RankingTransport>(std::move(sockets), timers, std::move(clock),
+    transport = std::make_unique<ranking::RankingTransport>(std::move(sockets), timers, clock,
                                                             [] { return DateTime::UtcNow().Ticks(); });
 
     const settings::Settings& current = settings::Current();
@@ -94,10 +96,24 @@ void Client::ReConnect() {
 void Client::GetDataConnect() {
     Account* account = Account::Instance();
     if (!account->Rank_SandIsEnd || !transport) return;
-    for (ranking::TransportEvent& event : transport->Poll()) {
+    for (ranking::TransportEvent& event : transport->Poll(NetworkWaitMs())) {
         if (!account->Rank_SandIsEnd) break;  // a handler ended the exchange
         HandleEvent(event);
     }
+}
+
+std::int64_t Client::NetworkWaitMs() {
+    const std::int64_t frame = engine::Time::FrameCount();
+    const std::int64_t now = clock();
+    const bool firstPollOfFrame = frame != lastPollFrame;
+    const std::int64_t sinceLastPoll = now - lastPollMs;
+    lastPollFrame = frame;
+    lastPollMs = now;
+    const bool waitingOnServer =
+        answerAwaited || transport->GetState() == ranking::RankingTransport::State::Connecting;
+    if (!firstPollOfFrame || !waitingOnServer) return 0;
+    const auto frameMs = static_cast<std::int64_t>(engine::Time::RealDeltaTime() * 1000.0f);
+    return std::max<std::int64_t>(0, frameMs - sinceLastPoll);
 }
 
 void Client::HandleEvent(ranking::TransportEvent& event) {
@@ -113,13 +129,16 @@ void Client::HandleEvent(ranking::TransportEvent& event) {
         case Kind::Disconnected:
             logging::Info("ranking > disconnected from the ranking server ({0})", static_cast<int>(event.reason));
             hasPeer = false;
+            answerAwaited = false;
             break;
         case Kind::NetworkError:
             logging::Warning("ranking > network error on the ranking connection");
             if (!hasPeer) connectRefused = true;
             hasPeer = false;
+            answerAwaited = false;
             break;
         case Kind::DataReceived:
+            answerAwaited = false;
             processor.ReadAllPackets(event.payload, [] { return Account::Instance()->Rank_SandIsEnd; });
             break;
     }
@@ -171,5 +190,6 @@ void Client::Destroy() {
     if (!transport) return;
     transport->Stop();
     hasPeer = false;  // the socket is closed: there is no one to send to
+    answerAwaited = false;
     Account::Instance()->Rank_SandIsEnd = false;
 }

@@ -1,8 +1,14 @@
 #pragma once
 // Client: the game's one connection to the ranking server. Each exchange opens a connection, sends
 // one request and turns the answers into the ranking mailbox of Account, which the ranking routines
-// poll. It never waits and never retries by itself: the main loop drives it through GetDataConnect,
-// and the transport does all its work inside that call.
+// poll. It never retries by itself: the main loop drives it through GetDataConnect, and the
+// transport does all its work inside that call.
+//
+// The ranking waits count frames as real time (engine::Time::RealDeltaTime), while the server lives
+// in the world's time. A headless run makes its frames far faster than the time they stand for, so
+// while the game waits on the server, the frame's first poll lets the rest of the frame's time pass
+// on the socket (it returns early when a datagram comes). A frame that already took its time waits
+// for nothing.
 
 #include <memory>
 #include <optional>
@@ -37,7 +43,7 @@ public:
     template <typename Message>
     bool SendReliableOrdered(const Message& message) {
         if (!IsPeer()) return false;
-        transport->Send(ranking::EncodeMessage(message));
+        answerAwaited = transport->Send(ranking::EncodeMessage(message));
         Account::Instance()->Rank_SandIsEnd = true;
         return true;
     }
@@ -60,11 +66,17 @@ private:
     void RegisterHandlers();
     void ConnectToServer();
     void HandleEvent(ranking::TransportEvent& event);
+    // How long this poll may wait on the socket for the server (see the top of this file).
+    std::int64_t NetworkWaitMs();
     void OnRankList(const ResponseRankListData_v62& answer);
 
     ranking::MessageProcessor processor;
     std::unique_ptr<ranking::RankingTransport> transport;
+    ranking::RankingTransport::MonotonicClock clock;  // the transport's, for the network waits
     bool hasPeer = false;
+    bool answerAwaited = false;  // a request went out and nothing has come back since
+    std::int64_t lastPollFrame = -1;
+    std::int64_t lastPollMs = 0;
     bool connectRefused = false;
     int answersDelivered = 0;
     std::string host;

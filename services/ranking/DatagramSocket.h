@@ -31,6 +31,9 @@ public:
     virtual bool Send(ByteView datagram) = 0;
     // A datagram longer than `buffer` is dropped, as if it had not come.
     virtual Received Receive(std::span<std::uint8_t> buffer) = 0;
+    // Waits at most `timeoutMs` for a datagram to read. Whether one is there; a socket that cannot
+    // wait answers at once.
+    virtual bool WaitReadable(int /*timeoutMs*/) const { return false; }
     virtual void Close() = 0;
 };
 

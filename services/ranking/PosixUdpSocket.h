@@ -19,8 +19,7 @@ public:
     void Close() override;
     // The local port the system chose (0 while closed).
     std::uint16_t LocalPort() const;
-    // Waits at most `timeoutMs` for a datagram to read. Whether one is there.
-    bool WaitReadable(int timeoutMs) const;
+    bool WaitReadable(int timeoutMs) const override;
 
 private:
     int descriptor = -1;

@@ -88,10 +88,14 @@ void RankingTransport::Stop() {
     running = false;
 }
 
-std::vector<TransportEvent> RankingTransport::Poll() {
+std::vector<TransportEvent> RankingTransport::Poll(std::int64_t waitMs) {
     if (running && socket && socket->IsOpen()) {
         for (int i = 0; i < kDatagramsPerPoll; ++i) {
-            const auto received = socket->Receive(receiveBuffer);
+            auto received = socket->Receive(receiveBuffer);
+            if (received.status == DatagramSocket::Status::Nothing && i == 0 && waitMs > 0 &&
+                socket->WaitReadable(static_cast<int>(std::min<std::int64_t>(waitMs, 1000)))) {
+                received = socket->Receive(receiveBuffer);
+            }
             if (received.status == DatagramSocket::Status::Nothing) break;
             if (received.status == DatagramSocket::Status::Error) {
                 events.push_back({TransportEvent::Kind::NetworkError, {}, {}});

@@ -65,7 +65,8 @@ public:
     bool Send(ByteView payload);
     // One disconnect for a live connection, then the socket closes; nothing more is reported.
     void Stop();
-    std::vector<TransportEvent> Poll();
+    // `waitMs`: how long the socket may be waited on when nothing has arrived yet.
+    std::vector<TransportEvent> Poll(std::int64_t waitMs = 0);
 
     State GetState() const { return state; }
     std::int64_t ConnectTime() const { return connectTime; }

@@ -102,7 +102,7 @@ TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOneAndTheNewNameOpensTheLi
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "frames; scene Title")) << run.output;
     EXPECT_TRUE(Has(run, "RankingEntry > the nickname popup opens")) << run.output;
-    EXPECT_TRUE(Has(run, "UIRankListPanel > opens on the world tab")) << run.output << server->Command({{"cmd", "log"}}).dump();
+    EXPECT_TRUE(Has(run, "UIRankListPanel > opens on the world tab")) << run.output;
 
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
