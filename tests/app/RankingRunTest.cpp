@@ -108,7 +108,7 @@ TEST_F(RankingRunTest, WithoutANicknameTheButtonOffersOneAndTheNewNameOpensTheLi
     ASSERT_NE(store, nullptr);
     const SaveDataUtility::LoadResult kept = SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey));
     ASSERT_EQ(kept.status, SaveDataUtility::LoadStatus::Ok);
-    EXPECT_EQ(kept.record.rankingnickname, "Newbie") << "the server's accepted name is the player's" << kept.record.level << " " << kept.record.rankflag;
+    EXPECT_EQ(kept.record.rankingnickname, "Newbie") << "the server's accepted name is the player's";
 }
 
 TEST_F(RankingRunTest, TheButtonOpensTheWorldListThenTheCountryTab) {
