@@ -32,10 +32,11 @@ void SetLocalZ(engine::Object& object, float z) {
     object.SetLocalPosition({local.x, local.y, z});
 }
 
-void ResizeLauncherBall(const engine::Ref<Ball>& ball, int sizeClass) {
+// Shown again after the volley hid it; sized only for a ball code that has a size (class 1..5).
+void ShowLauncherBall(const engine::Ref<Ball>& ball, int sizeClass) {
     Ball* present = ball.Get();
     if (present == nullptr) return;
-    if (ui::Sprite* sprite = present->m_sprite.Get()) {
+    if (ui::Sprite* sprite = present->m_sprite.Get(); sprite != nullptr && sizeClass != 0) {
         const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
         sprite->SetSize(size, size);
     }
@@ -146,10 +147,9 @@ engine::Routine Volley::ProcessWaiting() {
     if (Ball* launcher = dummyBall.Get(); launcher != nullptr && first != nullptr) {
         launcher->GetObject()->SetWorldPosition(first->GetObject()->WorldPosition());
         launcher->GetObject()->SetWorldRotation(first->GetObject()->WorldRotation());
-        if (const int sizeClass = Ball::SizeClassOf(m_defaultballsize); sizeClass != 0) {
-            ResizeLauncherBall(dummyBall, sizeClass);
-            ResizeLauncherBall(refelctBall, sizeClass);
-        }
+        const int sizeClass = Ball::SizeClassOf(m_defaultballsize);
+        ShowLauncherBall(dummyBall, sizeClass);
+        ShowLauncherBall(refelctBall, sizeClass);
     }
     if (first != nullptr) {
         // Back in the pool, the ball leaves the volley's lists too.

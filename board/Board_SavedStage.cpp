@@ -289,10 +289,10 @@ void Board::RebuildFromTurnSnapshot() {
             ++missing;
             continue;
         }
-        // A brick not coloured yet (the first turn's) keeps its first look: a colour change would
-        // pick a tier from the thresholds of no colouring at all.
-        if (cell.bricksprite_num == 0) continue;
-        // One tier above the kept one, so that the colour change settles on the kept tier.
+        // The piece comes out of the pool in the look of its last use, so it is always coloured.
+        // A brick kept without a tier (the first turn's: its snapshot precedes the start colouring)
+        // takes its tier from the board's last thresholds, the ones that coloured it before the volley.
+        // A kept tier goes in one above, so that the colour change settles on the kept tier.
         const int tier = cell.bricksprite_num > 1 ? cell.bricksprite_num + 1 : cell.bricksprite_num;
         brick->ChangeBlock(newBLOCK_1, newBLOCK_2, newBLOCK_3, newBLOCK_4, newBLOCK_5, newBLOCK_6, newBLOCK_7,
                            newBLOCK_8, true, tier, true);

@@ -65,9 +65,10 @@ bool BadgeShowsCount(const engine::Ref<ui::Label>& label) {
     return widget != nullptr && widget->Text().find('X') != std::string::npos;
 }
 
+// As drawn: the badge fades through its panel, not through the label's own colour.
 float LabelAlpha(const engine::Ref<ui::Label>& label) {
     const ui::Label* widget = label.Get();
-    return widget != nullptr ? widget->Alpha() : 1.0f;
+    return widget != nullptr ? widget->FinalAlpha() : 1.0f;
 }
 
 // Fixed blocks that never need breaking: the indestructible kinds and the fixed turn bricks.
@@ -191,13 +192,15 @@ void Game::PutLauncherBack() {
 
     const int sizeClass = volley.m_defaultballsize % 10;
     const int colour = volley.m_defaultballsize / 10;
-    if (sizeClass >= 1 && sizeClass <= 5 && colour >= 0 && colour <= 5) {
-        const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
-        for (Ball* ball : {volley.dummyBall.Get(), volley.refelctBall.Get()}) {
-            if (ball == nullptr) continue;
-            if (ui::Sprite* sprite = ball->m_sprite.Get()) sprite->SetSize(size, size);
-            ball->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    const bool validCode = sizeClass >= 1 && sizeClass <= 5 && colour >= 0 && colour <= 5;
+    for (Ball* ball : {volley.dummyBall.Get(), volley.refelctBall.Get()}) {
+        if (ball == nullptr) continue;
+        if (ui::Sprite* sprite = ball->m_sprite.Get(); sprite != nullptr && validCode) {
+            const float size = static_cast<float>(Ball::SpriteSizeOf(sizeClass));
+            sprite->SetSize(size, size);
         }
+        // The volley hid the launcher ball whatever the ball code: it shows again whatever it is.
+        ball->GetObject()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     PlaceBadgesAtLauncher();
 }

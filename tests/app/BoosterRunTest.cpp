@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/profile/SaveDataUtility.h"
+#include "core/stages/SaveData_Stage.h"
 #include "tests/app/QelvoRunner.h"
 
 namespace {
@@ -72,6 +74,9 @@ TEST_F(BoosterRunTest, ATurnCancelledMidVolleyPutsTheTurnBackForItsPrice) {
     ASSERT_EQ(cancelled.status, 0) << cancelled.output;
     EXPECT_NE(cancelled.output.find("stage 2, state Control, score 0"), std::string::npos) << cancelled.output;
     EXPECT_EQ(StoredProfile().qelvoCounts, 800) << cancelled.output;
+    EXPECT_EQ(StoredProfile().useReturnCounter, 1) << cancelled.output;
+    // The replayed turn is the first one still: nothing of the stage is kept yet.
+    EXPECT_FALSE(OpenStore()->HasKey(SaveData_Stage::Key)) << cancelled.output;
 }
 
 TEST_F(BoosterRunTest, WithAVideoAtHandTheFirstTurnOffersPlusBallsForWatchingIt) {
