@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "services/ads/AdMgr.h"
@@ -87,7 +88,7 @@ bool Game::StepBackKey() {
         PauseScreen* panel = gamePausePanel.Get();
         if (panel != nullptr && !panel->HelpClose() && !panel->SmallPopupClose()) {
             panel->Close();
-            SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
+            PlayButtonSound();
         }
     }
     return false;

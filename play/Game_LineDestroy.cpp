@@ -13,10 +13,10 @@
 #include "board/pieces/Item.h"
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
-#include "core/sound/SoundManager.h"
 #include "core/stages/StageScore.h"
 #include "platform/engine/Routine.h"
 #include "platform/log/Log.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "services/analytics/FirebaseMgr.h"
@@ -33,8 +33,6 @@ constexpr int kBreakRow9 = 4;
 // Ball items this close to the ball-item row are swept.
 constexpr float kOnRow = 0.0001f;
 constexpr int kLineDestroyDamage = 9999;
-
-void PlayButtonSound() { SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal); }
 
 template <typename T>
 void EnableComponent(const engine::Ref<T>& component, bool enabled) {

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
 #include "platform/log/Log.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "play/screens/PauseScreen.h"
@@ -29,7 +30,7 @@ bool Game::OpenPausePanel(bool withSound) {
     ChangePanelStopMode();
     panel->Open(current_stage, _gamemode);
     panel->SetCallback([this](MessageResult result) { OnPauseResult(result); });
-    if (withSound) SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
+    if (withSound) PlayButtonSound();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/profile/SaveDataUtility.h"
 #include "core/sound/SoundManager.h"
 #include "platform/engine/Time.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "services/ads/AdMgr.h"
@@ -30,8 +31,6 @@ constexpr int kPlusBallAdSpot = 7;
 constexpr float kPlusBallEffectZ = -150.0f;
 
 void Log(std::string_view event) { FirebaseMgr::Instance()->FirebaseLog(event); }
-
-void PlayButtonSound() { SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal); }
 
 void StopEffect(const PooledRef<VisualEffect>& effect) {
     if (VisualEffect* running = effect.Get()) running->Stop();

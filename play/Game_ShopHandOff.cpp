@@ -2,7 +2,7 @@
 // reused for the rest of the scene; it is refused while play is under way, so that nothing it sells
 // can change a volley or a booster in the middle.
 
-#include "core/sound/SoundManager.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "play/screens/GameScreens.h"
@@ -13,19 +13,15 @@ namespace {
 constexpr int kCaratTab = 1;
 constexpr int kBallTab = 3;
 
-void PlayButtonSound(bool btnclick) {
-    if (btnclick) SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
-}
-
 }  // namespace
 
 void Game::OnClickShop(bool btnclick) {
-    PlayButtonSound(btnclick);
+    if (btnclick) PlayButtonSound();
     OpenShopOverGame(kBallTab, true);
 }
 
 void Game::OnClickShop2(bool btnclick) {
-    PlayButtonSound(btnclick);
+    if (btnclick) PlayButtonSound();
     OpenShopOverGame(kCaratTab, true);
 }
 

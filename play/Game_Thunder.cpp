@@ -11,7 +11,7 @@
 #include "board/pools/GameUnitFactory.h"
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
-#include "core/sound/SoundManager.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "services/analytics/FirebaseMgr.h"
@@ -54,7 +54,7 @@ std::vector<engine::Ref<Brick>> Game::BricksToStrike() const {
 
 void Game::BallThunder() {
     if (!BoosterPressAllowed() || isthunder) return;
-    SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal);
+    PlayButtonSound();
     Account* account = Account::Instance();
     const bool withUnit = account->m_mythunderballcount > 0;
     if (!withUnit && account->m_myqelvo < kBoosterCarats) {

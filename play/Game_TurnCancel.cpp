@@ -20,6 +20,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/text/LabelLocalization.h"
 #include "platform/text/Localization.h"
+#include "play/ButtonSound.h"
 #include "play/Game.h"
 #include "play/SceneRefs.h"
 #include "play/ScoreAndStars.h"
@@ -34,8 +35,6 @@ constexpr int kTurnCancelPrice = 200;
 constexpr float kNoticeSeconds = 2.0f;
 constexpr int kNoticeFontSize = 32;
 constexpr int kNoticeFontSizeArabic = 42;
-
-void PlayButtonSound() { SoundManager::Instance()->PlayEffect(SoundManager::EffectType::sound_btn_nomal); }
 
 void SetShown(const engine::Ref<ui::Sprite>& sprite, bool shown) {
     if (ui::Sprite* widget = sprite.Get()) widget->GetObject()->SetActive(shown);
