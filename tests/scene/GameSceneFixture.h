@@ -38,7 +38,10 @@ protected:
     }
 
     // Loads "Game" (one frame): the controller is created and bound, its OnBegin runs next frame.
+    // A game still running is first left as every way out of a stage leaves it, its board given back
+    // to the pools: the scene's pieces are gone before its controller's teardown could give them back.
     Game* LoadGame() {
+        if (Game* running = Game::instance.Get()) running->ReleaseObj();
         world.LoadScene("Game", [] { GameScene::Build(); });
         return Game::instance.Get();
     }
