@@ -3,6 +3,7 @@ names and rewards by HTTP POST with JSON bodies, over plain HTTP or HTTPS with a
 tests/peers/README.md describes how to start it, its control channel, knobs and log."""
 
 import argparse
+import contextlib
 import http.server
 import json
 import os
@@ -67,6 +68,9 @@ class PurchaseServer(http.server.ThreadingHTTPServer):
         self.scheme = "https" if tls_context else "http"
         self.knobs = Knobs()
         self.lock = threading.Lock()
+        # Requests between their arrival and the log line of their answer.
+        self.in_flight = 0
+        self.settled = threading.Condition()
         self.quitting = threading.Event()
         self.counts = {}
         self.cs_serial = 0
@@ -125,7 +129,22 @@ class PurchaseServer(http.server.ThreadingHTTPServer):
         return {"requests": counts, "reports": len(self.records.reports()),
                 "cs_names": self.records.cs_name_count(), "log_entries": self.log.count}
 
+    @contextlib.contextmanager
+    def answering(self):
+        with self.settled:
+            self.in_flight += 1
+        try:
+            yield
+        finally:
+            with self.settled:
+                self.in_flight -= 1
+                self.settled.notify_all()
+
     def reset(self, records):
+        # The client may hold an answer whose log line is still being written: let it land first,
+        # so that nothing of before the reset comes after it.
+        with self.settled:
+            self.settled.wait_for(lambda: self.in_flight == 0, timeout=2.0)
         with self.lock:
             self.knobs.reset()
             self.counts = {}
@@ -142,6 +161,10 @@ class PurchaseRequestHandler(http.server.BaseHTTPRequestHandler):
         pass
 
     def do_POST(self):
+        with self.server.answering():
+            self._answer_post()
+
+    def _answer_post(self):
         server = self.server
         entry = {"method": "POST", "path": self.path, "peer": "%s:%d" % self.client_address[:2],
                  "scheme": server.scheme, "content_type": self.headers.get("Content-Type")}
