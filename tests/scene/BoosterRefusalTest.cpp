@@ -31,9 +31,12 @@ class BoosterRefusalTest : public BoosterSceneFixture {
 protected:
     Game* BeginWithAVideoReady() {
         Game* game = BeginAiming(1, 1, 1000);
-        ads.emplace();
-        AdMgr::Instance()->ReLoadRewardAD();
-        ads->CompleteLoad(FakeAdsSdk::Kind::Rewarded);
+        // One ad network for the whole test: the ad manager outlives each game and keeps its ads.
+        if (!ads) {
+            ads.emplace();
+            AdMgr::Instance()->ReLoadRewardAD();
+        }
+        ads->CompleteAllLoads();
         return game;
     }
 
