@@ -44,6 +44,8 @@ void AddPopupArt(RecipeTable& add);
 void AddStartArt(RecipeTable& add);
 // The shop's balls tab.
 void AddBallSkinArt(RecipeTable& add);
+// The missions panel.
+void AddMissionsArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 
