@@ -12,6 +12,7 @@
 #include "services/analytics/FirebaseMgr.h"
 #include "services/games/GooglePlayMgr.h"
 #include "services/notifications/PushMgr.h"
+#include "ui/lobby/LobbyRewards.h"
 
 GameServices::GameServices(const std::filesystem::path& dataDirectory, const settings::Settings& configuration)
     : analytics(dataDirectory),
@@ -45,6 +46,7 @@ GameServices::~GameServices() {
     AdsSdk::Install(nullptr);
     ConsentModule::Install(nullptr);
     PushMgr::UseCalendar(nullptr);
+    LobbyRewards::UseCalendar(nullptr);
     LocalNotifications::Install(nullptr);
     PurchaseReportResend::Install(nullptr);
     if (Account::Exists()) Account::Instance()->links = AccountLinks{};
@@ -61,6 +63,7 @@ void GameServices::LinkProfile() {
     const TextResourceLoader packedText = [](const std::string& path) { return engine::Assets::ReadText(path); };
     missions.SetCsvReader(CsvReader(packedText, Cryptography(settings::Current().GetString("dataTables.textKey"))));
     PushMgr::UseCalendar(&calendar);
+    LobbyRewards::UseCalendar(&calendar);
     AdMgr::Instance()->upkeep.globalVariables = &calendar;
 
     AccountLinks& links = Account::Instance()->links;

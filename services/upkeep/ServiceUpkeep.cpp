@@ -5,6 +5,7 @@
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
 #include "core/stages/SaveData_Stage.h"
+#include "core/time/DailyAttendance.h"
 #include "core/time/GlobalVariables.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
@@ -51,18 +52,7 @@ void ServiceUpkeep::RealTimeUpdate() {
 }
 
 void ServiceUpkeep::ResetDaily() {
-    if (Account* account = Account::Current()) {
-#define QELVO_RESET_DAILY(name)                          \
-    account->Achievement_Daily_##name##_Success = false; \
-    account->Achievement_Daily_##name##_Count = 0;       \
-    account->Achievement_Daily_##name##_Reward = false;
-        QELVO_RESET_DAILY(AllClear)
-        QELVO_RESET_DAILY(StageStart)
-        QELVO_RESET_DAILY(ClassicStart)
-        QELVO_RESET_DAILY(Ball100Start)
-        QELVO_RESET_DAILY(WatchAD)
-#undef QELVO_RESET_DAILY
-    }
+    if (Account* account = Account::Current()) ResetDailyMissions(*account);
     if (refreshNoticeDot) refreshNoticeDot(engine::Scenes::ActiveSceneName());
 }
 

@@ -46,6 +46,8 @@ void AddStartArt(RecipeTable& add);
 void AddBallSkinArt(RecipeTable& add);
 // The missions panel.
 void AddMissionsArt(RecipeTable& add);
+// The lobby's time-bonus and reward-ad buttons.
+void AddLobbyRewardArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

@@ -20,6 +20,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddStartArt(add);
     AddBallSkinArt(add);
     AddMissionsArt(add);
+    AddLobbyRewardArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

@@ -29,6 +29,8 @@
 //               "start_scroll_thumb" (the start and title screens)
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
+//   lobby       "lobby_bonus_face", "lobby_bonus_tag", "lobby_bonus_timer" (the time bonus),
+//               "lobby_ad_on", "lobby_ad_off" (the reward-ad button)
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).
