@@ -29,6 +29,8 @@
 //               "start_scroll_thumb" (the start and title screens)
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
+//   settings    "icon_bell", "icon_bell_off", "icon_globe", "icon_cloud", "icon_trophy", "icon_share",
+//               "icon_mail", "icon_shield", "setting_switch_on", "setting_switch_off"
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).
