@@ -121,16 +121,15 @@ TEST_F(CloudSaveTest, AReadUnansweredFor30SecondsFailsAndItsLateAnswerChangesNot
     EXPECT_TRUE(OverlayUp());
     EXPECT_EQ(ShownMessage(Flow().m_PopupPanel_inner), "");
 
-    ui::StepSeconds(1.0f);
+    // The answer comes in the very frame the player is told the read failed.
+    for (int frame = 0; frame < 120 && ShownMessage(Flow().m_PopupPanel_inner).empty(); ++frame) ui::StepFrames(1);
     EXPECT_EQ(ShownMessage(Flow().m_PopupPanel_inner), "networkfail");
     EXPECT_FALSE(OverlayUp());
-
-    Flow().m_PopupPanel_inner->Close();
     ASSERT_TRUE(service.heldRead);
     service.heldRead();
     ui::StepSeconds(1.0f);
+    EXPECT_EQ(ShownMessage(Flow().m_PopupPanel_inner), "networkfail");
     EXPECT_EQ(OpenQuestion(), nullptr);
-    EXPECT_EQ(ShownMessage(Flow().m_PopupPanel_inner), "");
     EXPECT_EQ(service.CommitCount(), 0);
     EXPECT_FALSE(OverlayUp());
 }
