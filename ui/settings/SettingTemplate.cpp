@@ -62,7 +62,7 @@ void SwitchRow(Object* card, const char* name, float y, const char* icon, const 
     Sliced(row, "panel_row", kRowWidth, 96.0f, 2);
     AddSprite(Child(row, "icon", {-250.0f, 0.0f, 0.0f}), icon, 60.0f, 60.0f, {0.45f, 0.33f, 0.22f, 1.0f})->SetDepth(3);
     Object* caption = Child(row, "Label", {-60.0f, 0.0f, 0.0f});
-    Localized(caption, captionKey, 32, card_parts::kInk, 300.0f, 56.0f)->SetPivot({0.5f, 0.5f});
+    Localized(caption, captionKey, 32, card_parts::kInk, 300.0f, 56.0f);
     Object* toggle = Child(row, "bgmObj", {210.0f, 0.0f, 0.0f});
     toggle->AddComponent<ui::Collider>()->size = {130.0f, 70.0f};
     toggle->AddComponent<ui::Toggle>();

@@ -37,9 +37,11 @@ TEST_F(SettingTest, TheSoundSwitchStoresMusicAndEffectsTogetherAndTellsTheLobby)
     EXPECT_EQ(lobbyTold, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"Sound_Off", "Sound_On"}));
 
-    // A later opening shows what is stored.
+    // A later opening shows what is stored; the close reports Yes.
     ASSERT_TRUE(Tap(kSound));
-    panel->Close();
+    ASSERT_TRUE(Tap("Group_Content/Button_Exit"));
+    EXPECT_FALSE(panel->IsOpened());
+    EXPECT_EQ(reported, std::vector<MessageResult>{MessageResult::Yes});
     panel->Open();
     EXPECT_FALSE(Shown(*panel, kSound + "/Btnimg"));
     EXPECT_TRUE(Shown(*panel, kSound + "/img_off"));
