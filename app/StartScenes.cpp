@@ -1,6 +1,7 @@
 #include "app/StartScenes.h"
 
 #include "play/GameScene.h"
+#include "ui/settings/GameSettingPanel.h"
 #include "ui/start/ConsentScene.h"
 #include "ui/start/GDPRManager.h"
 #include "ui/start/StartScene.h"
@@ -11,6 +12,7 @@ void RegisterStartScenes(GlobalVariables* calendar) {
     VersionCheckScene::Register();
     // The desktop needs no permission to post notifications: no answer comes.
     ConsentScene::Register(GDPRManager::Links{calendar, {}});
+    GameSettingPanel::Use(GameSettingPanel::Links{calendar, {}});
     StartScene::Register();
     TitleScene::Register();
     GameScene::Register();

@@ -152,10 +152,12 @@ void GooglePlayMgr::OpenSaveFile(std::function<void(const games::SavedGame&)> ne
 }
 
 void GooglePlayMgr::SaveToCloud(std::string_view dataToSave) {
+    ++savesStarted;
+    isSave_success = false;
+    // Not signed in: skipped without a word (every profile save comes here).
     if (!isAuthenticated()) return;
     loadedData = std::string(dataToSave);
     isProcessing = true;
-    isSave_success = false;
     engine::Ref<GooglePlayMgr> self(this);
     // The text is taken now: a load that ends before the open answers must not change what is saved.
     games::Bytes bytes(dataToSave.begin(), dataToSave.end());

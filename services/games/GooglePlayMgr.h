@@ -54,8 +54,11 @@ public:
     void ShowAchievementUI();
     void ShowLeaderboardUI();
 
-    // Writes `dataToSave` into the saved game; nothing unless signed in.
+    // Writes `dataToSave` into the saved game; nothing unless signed in. Every call counts in
+    // SavesStarted and ends with isSave_success saying whether the text was written (false at once
+    // when not signed in), so a caller can tell its own save from an earlier one.
     void SaveToCloud(std::string_view dataToSave) override;
+    int SavesStarted() const { return savesStarted; }
     // Reads the saved game into loadedData. Always ends with Account::isGoogleLoad set, isProcessing
     // cleared and LastReadOutcome() saying how it went.
     void LoadFromCloud();
@@ -79,4 +82,5 @@ private:
     void ShowScreen(bool achievements);
 
     CloudReadOutcome lastReadOutcome = CloudReadOutcome::None;
+    int savesStarted = 0;
 };

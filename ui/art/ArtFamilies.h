@@ -48,6 +48,8 @@ void AddBallSkinArt(RecipeTable& add);
 void AddMissionsArt(RecipeTable& add);
 // The lobby's time-bonus and reward-ad buttons.
 void AddLobbyRewardArt(RecipeTable& add);
+// The settings' icons and switch.
+void AddSettingsArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

@@ -21,6 +21,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddBallSkinArt(add);
     AddMissionsArt(add);
     AddLobbyRewardArt(add);
+    AddSettingsArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

@@ -27,7 +27,7 @@
 #include "services/analytics/FirebaseMgr.h"
 #include "services/ranking/RankingMgr.h"
 #include "services/store/StoreManager.h"
-#include "ui/start/DeviceLanguageRule.h"
+#include "ui/settings/LanguageChoice.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ engine::Routine StartManager::StartBtn_Ani() {
     // 6: the texts' language from the device, the PC test, the ads, the cached labels.
     text::Localization& texts = text::CurrentLocalization();
     texts.SetLanguage("US");
-    texts.SetLanguage(DeviceLanguageKey(device::Current().Locale(), texts));
+    texts.SetLanguage(LanguageChoice::StartLanguage(device::Current().Locale(), texts));
     account->m_IsPCPlay = device::Current().HasSystemFeature(kPcFeature);
     ads->StartAdsLoad();
     account->m_LastLanguage = texts.Language();

@@ -14,7 +14,7 @@
 #include "platform/ui/UIRoot.h"
 #include "services/ranking/Client.h"
 #include "services/ranking/RankingMgr.h"
-#include "ui/start/DeviceLanguageRule.h"
+#include "ui/settings/LanguageChoice.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void VersionCheckManager::CheckLanguage() {
     const device::DeviceLocale locale = device::Current().Locale();
     Account::Instance()->DeviceLanguage = locale.country;
     text::Localization& texts = text::CurrentLocalization();
-    const std::string key = DeviceLanguageKey(locale, texts);
+    const std::string key = LanguageChoice::StartLanguage(locale, texts);
     if (texts.HasLanguage(key)) texts.SetLanguage(key);
 }
 
