@@ -1,10 +1,10 @@
 #include "app/StartScenes.h"
 
 #include "play/GameScene.h"
+#include "ui/lobby/LobbyScene.h"
 #include "ui/start/ConsentScene.h"
 #include "ui/start/GDPRManager.h"
 #include "ui/start/StartScene.h"
-#include "ui/start/TitleScene.h"
 #include "ui/start/VersionCheckScene.h"
 
 void RegisterStartScenes(GlobalVariables* calendar) {
@@ -12,7 +12,7 @@ void RegisterStartScenes(GlobalVariables* calendar) {
     // The desktop needs no permission to post notifications: no answer comes.
     ConsentScene::Register(GDPRManager::Links{calendar, {}});
     StartScene::Register();
-    TitleScene::Register();
+    LobbyScene::Register();
     GameScene::Register();
 }
 

@@ -44,6 +44,8 @@ void AddPopupArt(RecipeTable& add);
 void AddStartArt(RecipeTable& add);
 // The shop's balls tab.
 void AddBallSkinArt(RecipeTable& add);
+// The lobby's hint hand, notice dot and more-games icon.
+void AddLobbyArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 
