@@ -1,11 +1,11 @@
 #include "app/StartScenes.h"
 
 #include "play/GameScene.h"
+#include "ui/lobby/LobbyScene.h"
 #include "ui/settings/GameSettingPanel.h"
 #include "ui/start/ConsentScene.h"
 #include "ui/start/GDPRManager.h"
 #include "ui/start/StartScene.h"
-#include "ui/start/TitleScene.h"
 #include "ui/start/VersionCheckScene.h"
 
 void RegisterStartScenes(GlobalVariables* calendar) {
@@ -14,7 +14,7 @@ void RegisterStartScenes(GlobalVariables* calendar) {
     ConsentScene::Register(GDPRManager::Links{calendar, {}});
     GameSettingPanel::Use(GameSettingPanel::Links{calendar, {}});
     StartScene::Register();
-    TitleScene::Register();
+    LobbyScene::Register();
     GameScene::Register();
 }
 

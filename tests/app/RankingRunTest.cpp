@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kFlag = 12;
 constexpr long long kNickTicks = 638000000000000000LL;
-// The title's buttons and the rank list's country tab, in screen pixels (y up).
-constexpr const char* kRankingButton = "530 100";
+// The lobby's ranking button and the rank list's country tab, in screen pixels (y up).
+constexpr const char* kRankingButton = "670 1135";  // the lobby's top bar
 constexpr const char* kCountryTab = "485 1065";
 // The nickname popup's name field and its create button.
 constexpr const char* kNicknameInput = "420 700";

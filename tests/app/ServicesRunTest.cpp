@@ -46,7 +46,7 @@ TEST_F(ServicesRunTest, TheSavedGameIsReadBackAtTheNextStart) {
     const RunResult next = RunQelvo(Common() + " --frames " + Frames(60));
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_NE(next.output.find("GooglePlayMgr > cloud load: read"), std::string::npos) << next.output;
-    EXPECT_NE(next.output.find("TitleScene > stage 8 is next (0 stars, 12345 carats)"), std::string::npos) << next.output;
+    EXPECT_NE(next.output.find("TitlePanel > stage 8 is next (0 stars, 12345 carats)"), std::string::npos) << next.output;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(ShopRunTest, ACaratPackBoughtFromTheTitlesShopRaisesTheBalance) {
     purchaseflows::PurchaseServerProcess server(purchaseflows::PurchaseServerProcess::Scheme::Http);
     StoreProfile(PlayerWithCarats(777));
     const std::filesystem::path script = folder / "shop.txt";
-    std::ofstream(script) << Tap(60, -170, -540)    // Shop on the title
+    std::ofstream(script) << Tap(90, -120, 495)     // the shop's plus by the lobby's carats, once its cover is lifted
                           << Tap(120, 195, 240)     // the 300-carat pack's price
                           << Tap(180, -140, -200)   // Buy, in the store's question
                           << Tap(300, 0, -135);     // OK on "Purchase complete!"

@@ -55,7 +55,7 @@ TEST_F(StartFlowRunTest, AFreshStartPlaysStageOneAndTheNextStartLandsOnTheTitle)
     const RunResult next = RunQelvo(Common() + " --frames " + Frames(60));
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_TRUE(Reaches(next.output, R"(frames; scene Title)")) << next.output;
-    EXPECT_NE(next.output.find("TitleScene > stage 6 is next (12 stars, 777 carats)"), std::string::npos) << next.output;
+    EXPECT_NE(next.output.find("TitlePanel > stage 6 is next (12 stars, 777 carats)"), std::string::npos) << next.output;
     EXPECT_EQ(StoredRecord(), record);
 }
 

@@ -50,6 +50,8 @@ void AddMissionsArt(RecipeTable& add);
 void AddLobbyRewardArt(RecipeTable& add);
 // The settings' icons and switch.
 void AddSettingsArt(RecipeTable& add);
+// The lobby's hint hand, notice dot and more-games icon.
+void AddLobbyArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

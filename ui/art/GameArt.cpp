@@ -22,6 +22,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddMissionsArt(add);
     AddLobbyRewardArt(add);
     AddSettingsArt(add);
+    AddLobbyArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

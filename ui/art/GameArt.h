@@ -27,6 +27,7 @@
 //               particle or the effect)
 //   start       "start_bg", "start_logo", "start_checkbox", "start_check", "start_scroll_track",
 //               "start_scroll_thumb" (the start and title screens)
+//   lobby       "lobby_finger" (the hint hand), "lobby_notice_dot", "lobby_more_games"
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
 //   lobby       "lobby_bonus_face", "lobby_bonus_tag", "lobby_bonus_timer" (the time bonus),

@@ -9,6 +9,7 @@
 #include "ui/GamePausePanel.h"
 #include "ui/framework/Panel.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/lobby/TitlePanel.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct OwnerHandledKind {
 // overlay by the back key. A kind built later puts its IsKind<T> here in place of nullptr.
 std::vector<OwnerHandledKind>& OwnerHandledKinds() {
     static std::vector<OwnerHandledKind> kinds = {
-        {"TitlePanel", nullptr},
+        {"TitlePanel", &BackButtonHandler::IsKind<TitlePanel>},
         {"GamePausePanel", &BackButtonHandler::IsKind<GamePausePanel>},
         {"GameExitPanel", nullptr},
         {"GameClearPanel", &BackButtonHandler::IsKind<GameClearPanel>},

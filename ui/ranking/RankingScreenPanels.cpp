@@ -4,11 +4,11 @@
 
 #include "platform/log/Log.h"
 #include "ui/framework/PanelUtility.h"
+#include "ui/lobby/TitlePanel.h"
 #include "ui/popups/LoadingPanel.h"
 #include "ui/ranking/RankingEntry.h"
 #include "ui/ranking/RankingPopups.h"
 #include "ui/ranking/UIRankListPanel.h"
-#include "ui/start/TitleScene.h"
 
 void RankingScreenPanels::RegisterTemplates() { UIRankListPanel::RegisterTemplate(); }
 
@@ -30,7 +30,7 @@ void RankingScreenPanels::CloseNicknamePopup() { ranking_popups::CloseCreateNick
 
 void RankingScreenPanels::OpenRankList(std::string_view scene) {
     RankingEntry* lobby = RankingEntry::Current();
-    if (scene == TitleScene::kName && lobby != nullptr) {
+    if (scene == TitlePanel::kSceneName && lobby != nullptr) {
         lobby->Open_RankList();
         return;
     }
@@ -39,7 +39,7 @@ void RankingScreenPanels::OpenRankList(std::string_view scene) {
 
 void RankingScreenPanels::UpdateMyRank(std::string_view scene) {
     RankingEntry* lobby = RankingEntry::Current();
-    if (scene == TitleScene::kName && lobby != nullptr) {
+    if (scene == TitlePanel::kSceneName && lobby != nullptr) {
         lobby->UpdateMyRankUI();
         return;
     }

@@ -219,6 +219,8 @@ void StartManager::StartNext() {
         GameRun::EnterGame(PlayMode::Stage, kFirstStage);
         return;
     }
+    // The lobby offers to continue a stage that was left unfinished.
+    AdMgr::Instance()->LoadData_stage();
     engine::Scenes::LoadScene(kTitleScene);
 }
 

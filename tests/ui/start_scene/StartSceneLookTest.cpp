@@ -1,29 +1,19 @@
-// How the start and title scenes look: the logo while the start-up runs, the terms popup a Korean
-// player answers, and the title with the player's progress. Each picture is checked for missing
-// art and, with QELVO_SCREENS_DIR set, written there (docs/screens/ is made so).
+// How the start scene looks: the logo while the start-up runs and the terms popup a Korean player
+// answers (the lobby's pictures are tests/ui/lobby's). Each picture is checked for missing art and,
+// with QELVO_SCREENS_DIR set, written there (docs/screens/ is made so).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/profile/Account.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Scenes.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/TestApi.h"
 #include "tests/ui/ScreenCamera.h"
 #include "tests/ui/start_scene/StartSceneFixture.h"
-#include "ui/start/TitleScene.h"
 
 namespace {
 
 using testsupport::StartRun;
-
-std::string TextAt(const std::string& path) {
-    engine::Object* found = engine::FindObject(path);
-    const ui::Label* label = found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
-    return label != nullptr ? label->Text() : "(nothing at " + path + ")";
-}
 
 TEST(StartSceneLookTest, TheLogoHoldsAndAKoreanPlayerSeesTheTermsPopup) {
     StartRun run;
@@ -66,35 +56,6 @@ TEST(StartSceneLookTest, TheScrollThumbFollowsTheBarsValueWithinItsTrack) {
                            Case{3.0f, -320.0f}}) {
         EXPECT_FLOAT_EQ(StartManager::ThumbY(row.value), row.y) << row.value;
     }
-}
-
-TEST(StartSceneLookTest, TheTitleShowsTheProgressAndPlaysTheNextStage) {
-    StartRun run;
-    testsupport::ScreenCamera camera;
-    ASSERT_TRUE(camera.Ready());
-    Account* account = Account::Instance();
-    account->Last_ClearStageNum(11);
-    account->CurrentStarCount(27);
-    account->MyQelvo(1250);
-    run.world->RegisterScene(std::string(TitleScene::kName), [] { TitleScene::Build(); });
-    engine::Scenes::LoadScene(std::string(TitleScene::kName));
-    run.RunFrames(2);
-    EXPECT_EQ(TextAt("UI Root/Content/Progress/Label_Stage"), "Stage 12");
-    EXPECT_EQ(TextAt("UI Root/Content/Progress/Stars/Label"), "27");
-    EXPECT_EQ(TextAt("UI Root/Content/Progress/Carats/Label"), "1250");
-    camera.Shoot("title");
-
-    // Past the last stage there is, the title offers the last one.
-    account->Last_ClearStageNum(40);
-    EXPECT_EQ(TitleScene::NextStage(), 40);
-    account->Last_ClearStageNum(11);
-
-    engine::FindObject("UI Root")->GetComponent<TitleScene>()->OnClickPlay();
-    run.RunFrames(1);
-    EXPECT_EQ(engine::Scenes::ActiveSceneName(), "Game");
-    EXPECT_EQ(account->Select_StageNum(), 12);
-    EXPECT_EQ(account->GameMode(), 0);
-    EXPECT_EQ(run.Loads("Game"), 1);
 }
 
 }  // namespace
