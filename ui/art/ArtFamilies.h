@@ -44,6 +44,8 @@ void AddPopupArt(RecipeTable& add);
 void AddStartArt(RecipeTable& add);
 // The shop's balls tab.
 void AddBallSkinArt(RecipeTable& add);
+// The continue offer after a lost game.
+void AddOfferArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 
