@@ -6,6 +6,7 @@
 #include "core/profile/Account.h"
 #include "core/profile/SaveDataUtility.h"
 #include "core/sound/SoundManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -55,6 +56,8 @@ void SetShown(const engine::Ref<Object>& object, bool shown) {
 }  // namespace
 
 GameResultPanel* GameResultPanel::Create(Object& parent) {
+    // Its parts are found at once, also inside a scene's builder: the caller opens it next.
+    engine::Engine::ImmediateCreation now;
     Object* tree = offer_template::Build(&parent);
     tree->AddComponent<GameResultScreenLink>();
     return tree->AddComponent<GameResultPanel>();

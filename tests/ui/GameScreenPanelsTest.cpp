@@ -19,6 +19,7 @@
 #include "ui/GamePausePanel.h"
 #include "ui/GameResultPanel.h"
 #include "ui/GameScreenPanels.h"
+#include "play/screens/ContinueScreen.h"
 #include "play/screens/ShopScreen.h"
 #include "ui/ShopPanel.h"
 

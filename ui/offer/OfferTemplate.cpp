@@ -144,6 +144,8 @@ void PlusCarats(Object* buttons, float y) {
     Outlined(KeyText(Child(image, "Label", {10.0f, 4.0f, 0.0f}), "offer_plus30", 44, engine::Color::White(), 160.0f,
                      64.0f, 4));
     AddSprite(Child(image, "carat", {105.0f, 3.0f, 0.0f}), "icon_carat", 60.0f, 60.0f)->SetDepth(4);
+    // It takes the ad continue's place from the third continue on.
+    image->Parent()->SetActive(false);
 }
 
 void GiveUp(Object* buttons, float y) {
