@@ -15,7 +15,7 @@ ClearScreen* GameScreenPanels::CreateClearScreen(engine::Object& parent) const {
 }
 
 ContinueScreen* GameScreenPanels::CreateContinueScreen(engine::Object& parent) const {
-    return GameResultPanel::Create(parent);
+    return GameResultPanel::Create(parent)->Screen();
 }
 
 ShopScreen* GameScreenPanels::CreateShopScreen(engine::Object& parent) const {

@@ -46,9 +46,10 @@ float RankingMgr::ConnectLimit(Server_ConnectType kind) {
 }
 
 std::string RankingMgr::WarningTextKey(int code) {
-    constexpr std::array kCodesWithText = {Warning::NoNickname,   Warning::BadNickname, Warning::Blocked,
-                                           Warning::NicknameTaken, Warning::Blocked2,    Warning::Outdated,
-                                           Warning::FilteredWord,  Warning::NoConnection, Warning::ListNotRegistered};
+    constexpr std::array kCodesWithText = {Warning::NoNickname,   Warning::BadNickname,  Warning::Blocked,
+                                           Warning::NicknameTaken, Warning::Blocked2,     Warning::Outdated,
+                                           Warning::FilteredWord,  Warning::NoConnection, Warning::ListNotRegistered,
+                                           Warning::AdNoAnswer};
     const bool hasText = std::find(kCodesWithText.begin(), kCodesWithText.end(), code) != kCodesWithText.end();
     return hasText ? "rank" + std::to_string(code) : std::string();
 }

@@ -37,6 +37,7 @@ public:
         static constexpr int FilteredWord = 17;
         static constexpr int NoConnection = 18;  // no network, no connection or no answer in time
         static constexpr int ListNotRegistered = 19;
+        static constexpr int AdNoAnswer = 20;    // a video asked for did not answer in time
     };
     // "rank" + code for the codes above; empty for any other.
     static std::string WarningTextKey(int code);

@@ -25,8 +25,8 @@ TEST(ContinueOfferVideoTest, AVideoWatchedToItsRewardPaysTheContinue) {
         std::vector<MessageResult> answers;
         offer->SetCallback([&answers](MessageResult answer) { answers.push_back(answer); });
         offer->Open(0, 1, true);
-        offer->OnClickVideo();
-        EXPECT_TRUE(offer->videoPending);
+        offer->OnClickAdContinue();
+        EXPECT_TRUE(offer->R_btn_click);
         // While the video is up the other choices wait.
         offer->OnClickClose();
         EXPECT_TRUE(answers.empty());
@@ -36,11 +36,11 @@ TEST(ContinueOfferVideoTest, AVideoWatchedToItsRewardPaysTheContinue) {
         if (watched) {
             EXPECT_EQ(answers, std::vector<MessageResult>{MessageResult::ADOk});
             EXPECT_FALSE(rig.Profile().m_videoview_result);
-            EXPECT_FALSE(offer->isOpen);
+            EXPECT_FALSE(offer->IsOpened());
         } else {
             EXPECT_TRUE(answers.empty());
-            EXPECT_TRUE(offer->isOpen);
-            EXPECT_FALSE(offer->videoPending);
+            EXPECT_TRUE(offer->IsOpened());
+            EXPECT_FALSE(offer->R_btn_click);
             offer->OnClickClose();
             EXPECT_EQ(answers, std::vector<MessageResult>{MessageResult::No});
         }

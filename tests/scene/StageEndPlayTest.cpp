@@ -12,11 +12,13 @@
 #include "core/time/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TestApi.h"
 #include "tests/scene/GameSceneFixture.h"
 #include "tests/ui/ScreenCamera.h"
 #include "ui/GameClearPanel.h"
+#include "play/screens/ContinueScreen.h"
 #include "ui/GameResultPanel.h"
 
 namespace {
@@ -29,7 +31,10 @@ protected:
         Account::Instance()->LoadStoredProfile(DateTime::UtcNow());
         // Home is the lobby's scene; here a bare stand-in says it was reached.
         world->RegisterScene("Title", [] { engine::CreateObject("TitleStandIn"); });
+        EXPECT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+        text::SetCurrentLocalization(&texts);
     }
+    ~StageEndPlayTest() override { text::SetCurrentLocalization(nullptr); }
 
     // Aims whenever the game waits for an aim (at `targetOf(volley)`), until `ended` holds.
     template <typename Target, typename Ended>
@@ -65,7 +70,15 @@ protected:
         return label != nullptr ? label->Text() : "(none)";
     }
 
+    static GameResultPanel* OfferOf(Game& playing) {
+        ContinueScreen* offer = playing.gameResultPanel.Get();
+        return offer != nullptr ? offer->GetObject()->GetComponent<GameResultPanel>() : nullptr;
+    }
+
+    static constexpr const char* kCaratContinue = "UI Root/Panel_GameResult/Group_Fail/Button/Button_carat";
+
     testsupport::ScreenCamera camera;
+    text::Localization texts;
 };
 
 TEST_F(StageEndPlayTest, AClearedStageShowsItsClearPanelAndNextPlaysTheFollowingStage) {
@@ -76,8 +89,8 @@ TEST_F(StageEndPlayTest, AClearedStageShowsItsClearPanelAndNextPlaysTheFollowing
     Account::Instance()->m_myqelvo = 100000;
     int continues = 0;
     const auto clearPanelUp = [&continues](Game& playing) {
-        auto* offer = dynamic_cast<GameResultPanel*>(playing.gameResultPanel.Get());
-        if (offer != nullptr && offer->isOpen && ui::Click("UI Root/Panel_GameResult/Banner/Button_Carats")) ++continues;
+        auto* offer = OfferOf(playing);
+        if (offer != nullptr && offer->IsOpened() && ui::Click(kCaratContinue)) ++continues;
         auto* panel = dynamic_cast<GameClearPanel*>(playing.gameClearPanel.Get());
         return panel != nullptr && panel->isOpen;
     };
@@ -113,17 +126,21 @@ TEST_F(StageEndPlayTest, ALostStageOffersTheContinueAndGivingUpLeadsHome) {
     const auto offerUp = [](Game& playing) { return playing.isgameResultPanelOn && playing.gameResultPanel; };
     ASSERT_TRUE(PlayUntil(aimLeft, offerUp)) << "stage 25 did not end in a game over";
     world.RunFrames(30);
-    auto* offer = dynamic_cast<GameResultPanel*>(game->gameResultPanel.Get());
+    GameResultPanel* offer = OfferOf(*game);
     ASSERT_NE(offer, nullptr);
     engine::Object& offerPanel = *offer->GetObject();
-    EXPECT_EQ(Line(offerPanel, "Banner/Title"), "Game over");
-    EXPECT_EQ(Line(offerPanel, "Banner/Button_Carats/Label"), "Continue  100 carats");
-    EXPECT_EQ(Line(offerPanel, "Banner/Note"), "You have 40 carats");
+    EXPECT_EQ(Line(offerPanel, offer_template::kTitlePath.data()), "Game over");
+    EXPECT_EQ(Line(offerPanel, offer_template::kPriceLabel.data()), "100");
+    EXPECT_EQ(Line(offerPanel, offer_template::kBalanceLabel.data()), "40");
     if (camera.Ready()) camera.Shoot("stage_end_continue_offer");
-    // Too few carats: the carat continue takes no touch.
-    EXPECT_FALSE(ui::Click("UI Root/Panel_GameResult/Banner/Button_Carats"));
+    // Too few carats: the carat continue opens the shop on its carats instead, and the offer waits.
+    ASSERT_TRUE(ui::Click(kCaratContinue));
+    EXPECT_FALSE(game->state == Game::State::Control);
+    EXPECT_TRUE(offer->shopopen);
+    ASSERT_TRUE(ui::Click("UI Root/Panel_Shop/Group_Content/Button_Exit"));
+    EXPECT_TRUE(offer->IsOpened());
 
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GameResult/Banner/Button_GiveUp"));
+    ASSERT_TRUE(ui::Click(std::string("UI Root/Panel_GameResult/") + std::string(offer_template::kGiveUpButton)));
     ASSERT_TRUE(RunUntil([game] {
         auto* panel = dynamic_cast<GameClearPanel*>(game->gameClearPanel.Get());
         return panel != nullptr && panel->isOpen;

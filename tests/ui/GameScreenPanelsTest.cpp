@@ -13,11 +13,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/testing/TestEngine.h"
 #include "platform/log/Log.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "ui/GameClearPanel.h"
 #include "ui/GamePausePanel.h"
 #include "ui/GameResultPanel.h"
 #include "ui/GameScreenPanels.h"
+#include "play/screens/ContinueScreen.h"
 #include "play/screens/ShopScreen.h"
 #include "ui/ShopPanel.h"
 
@@ -109,17 +111,27 @@ TEST_F(GameScreenPanelsTest, TheResultScreenSaysHowTheStageEndedAndAnswersHomeOn
 
 TEST_F(GameScreenPanelsTest, TheContinueOfferSaysTheGameIsOverAndKeepsWhatItOffers) {
     logging::Capture log;
+    text::Localization texts;
+    ASSERT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+    text::SetCurrentLocalization(&texts);
     engine::Object* root = engine::CreateObject("UI Root");
     ContinueScreen* offer = screens.CreateContinueScreen(*root);
-    auto* panel = dynamic_cast<GameResultPanel*>(offer);
+    ASSERT_NE(offer, nullptr);
+    auto* panel = offer->GetObject()->GetComponent<GameResultPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(root->Find(GameResultPanel::kName), panel->GetObject());
     offer->Open(0, 2, true);
     offer->Open(0, 3, false);
-    EXPECT_EQ(BannerLine(*panel->GetObject(), "Title"), "Game over");
-    EXPECT_EQ(panel->shownContinueCount, 3);
-    EXPECT_FALSE(panel->adOffered);
-    EXPECT_EQ(LinesWith(log, "GameResultPanel.Open"), 1);
+    world.RunFrames(1);
+    const engine::Object* title = panel->GetObject()->Find(offer_template::kTitlePath);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<ui::Label>()->Text(), "Game over");
+    EXPECT_EQ(panel->m_continue_count, 3);
+    // Without the video continue the price is still the fourth continue's.
+    EXPECT_EQ(panel->_continue_qelvo, 400);
+    // Built: there is nothing left for it to say is missing.
+    EXPECT_EQ(LinesWith(log, "GameResultPanel.Open"), 0);
+    text::SetCurrentLocalization(nullptr);
 }
 
 TEST_F(GameScreenPanelsTest, TheShopOpensOnTheTabAsked) {

@@ -100,6 +100,7 @@ std::string Findings::Text() const {
 
 PlayerView::PlayerView(std::string shotFolder) : shots(std::move(shotFolder)) {
     prefs::SetCurrent(&store);
+    if (texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv")) text::SetCurrentLocalization(&texts);
     physics2d::SetCurrent(&physicsWorld);
     engine::Random::Seed(7);
     GameRun::Prepare();
@@ -120,6 +121,7 @@ PlayerView::~PlayerView() {
     renderer.reset();
     Game::screens = nullptr;
     physics2d::SetCurrent(nullptr);
+    text::SetCurrentLocalization(nullptr);
     prefs::SetCurrent(nullptr);
 }
 

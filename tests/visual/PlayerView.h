@@ -19,6 +19,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteCatalogue.h"
+#include "platform/text/Localization.h"
 #include "play/Game.h"
 #include "ui/GameScreenPanels.h"
 #include "tests/visual/DrawnFrame.h"
@@ -119,6 +120,7 @@ private:
     int stage = 0;
     int turn = 0;
     prefs::MemoryPreferenceStore store;
+    text::Localization texts;  // the game's texts, as the app loads them
     physics2d::World physicsWorld;
     engine::testing::TestEngine world;
     std::unique_ptr<render::Canvas> canvas;

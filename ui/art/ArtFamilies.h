@@ -52,6 +52,8 @@ void AddLobbyRewardArt(RecipeTable& add);
 void AddSettingsArt(RecipeTable& add);
 // The lobby's hint hand, notice dot and more-games icon.
 void AddLobbyArt(RecipeTable& add);
+// The continue offer after a lost game.
+void AddOfferArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

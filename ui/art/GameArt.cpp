@@ -23,6 +23,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddLobbyRewardArt(add);
     AddSettingsArt(add);
     AddLobbyArt(add);
+    AddOfferArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }
