@@ -27,6 +27,9 @@
 //               particle or the effect)
 //   start       "start_bg", "start_logo", "start_checkbox", "start_check", "start_scroll_track",
 //               "start_scroll_thumb" (the start and title screens)
+//   stage map   "qelvo_intitle_stage_bg_1" (cleared), "_2" (current), "_off" (not yet available),
+//               "qelvo_intitle_stage_lock", "qelvo_intitle_stage_glow", "qelvo_intitle_line", "_line_on",
+//               "qelvo_intitle_map_ground"
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
