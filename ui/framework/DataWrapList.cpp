@@ -9,10 +9,10 @@
 DataWrapList* DataWrapList::AddTo(ui::WrapList& wrapList) {
     auto* fill = wrapList.GetObject()->AddComponent<DataWrapList>();
     fill->list = &wrapList;
-    // Both hooks live on the same object as the fill, so they never outlive it.
+    // The wrap-start hook lives on the same object as the fill, so it never outlives it.
     wrapList.onWrapStart = [fill](const std::array<engine::Vec2, 4>& corners) { fill->OnWrapStart(corners); };
     if (wrapList.orientation == ui::ListOrientation::Vertical) {
-        wrapList.onInitializeItem = [fill](engine::Object* row, int, int realIndex) {
+        wrapList.onInitializeItem = [](engine::Object* row, int, int realIndex) {
             if (auto* filler = row->GetComponent<IScrollBar>()) filler->UpdateData(realIndex);
         };
     }
