@@ -24,8 +24,7 @@ namespace {
 
 using engine::Object;
 
-// The design's clip: its centre in the scroll panel's space, and the design view's height.
-constexpr float kClipCenterY = 10.0f;
+constexpr float kClipCenterY = stage_map_scroll::kDesignClipCenterY;
 // The spring of the first scroll.
 constexpr float kFirstScrollStrength = 1000.0f;
 // The cells' x across the 720-wide row, and the cell's size.

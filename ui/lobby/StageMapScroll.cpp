@@ -21,8 +21,8 @@ FirstScroll FirstScrollOf(int lastCleared, const LobbyLayout& layout, MapClip cl
         base = layout.fY * -2.3f * ((1.0f - layout.fY_Reverse) * StageMap::kRowHeight) + kFirstRowY;
     } else if (taller) {
         // How far the clip's centre and height stand from the design's.
-        const float centreShift = (clip.centerY - 10.0f) / 2.0f;
-        const float heightShift = (clip.height - 930.0f) / 2.0f;
+        const float centreShift = (clip.centerY - kDesignClipCenterY) / 2.0f;
+        const float heightShift = (clip.height - kDesignClipHeight) / 2.0f;
         base = centreShift - (heightShift - centreShift) + kFirstRowY + 30.0f;
         if (layout.fY > 1.0f) base += 290.0f;
     }

@@ -14,10 +14,14 @@ inline constexpr int kLastFirstRow = 2596;
 // The map panel's position for the first row on the design screen (720 x 1280).
 inline constexpr float kFirstRowY = -3744.0f;
 
+// The map panel's clip on the design screen: its centre's y in the panel's own space, its height.
+inline constexpr float kDesignClipCenterY = 10.0f;
+inline constexpr float kDesignClipHeight = 930.0f;
+
 // The map panel's clip region as the first scroll reads it (in the panel's own space).
 struct MapClip {
-    float centerY = 10.0f;
-    float height = 930.0f;
+    float centerY = kDesignClipCenterY;
+    float height = kDesignClipHeight;
 };
 
 struct FirstScroll {
