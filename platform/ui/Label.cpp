@@ -50,6 +50,10 @@ void Label::SetMeasure(Measure measure) { InstalledMeasure() = std::move(measure
 
 float Label::MeasureText(std::string_view value, int size) {
     if (InstalledMeasure()) return InstalledMeasure()(value, size);
+    // Plain ASCII (numbers, most labels laid out every frame) is measured without decoding it.
+    if (std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return static_cast<float>(value.size()) * static_cast<float>(size) * 0.5f;
+    }
     const std::optional<std::u32string> codePoints = text::DecodeUtf8(value);
     if (!codePoints) return static_cast<float>(value.size()) * static_cast<float>(size) * 0.5f;
     float widthSum = 0.0f;

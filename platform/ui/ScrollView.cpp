@@ -128,7 +128,8 @@ void ScrollView::OnFrame() {
         const engine::Vec3 current = Transform().LocalPosition();
         const float blend = 1.0f - std::exp(-springStrength * delta);
         engine::Vec3 next = current + (springTarget - current) * blend;
-        if ((springTarget - next).SqrLength() < kStopDistance * kStopDistance) next = springTarget;
+        // Far from the origin a float step can round to no move at all, short of the target.
+        if ((springTarget - next).SqrLength() < kStopDistance * kStopDistance || next == current) next = springTarget;
         MoveRelative(next - current);
         if (next == springTarget) {
             springing = false;

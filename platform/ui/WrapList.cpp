@@ -69,19 +69,22 @@ void WrapList::WrapContent() {
         float& along = vertical ? position.y : position.x;
         const float middle = vertical ? center.y : center.x;
         const float distance = along - middle;
-        float moved = 0.0f;
-        if (distance < -extents) moved = span;
-        else if (distance > extents) moved = -span;
-        if (moved != 0.0f) {
-            along += moved;
+        // A jump further than the list's length (a spring across the whole list) moves a row by
+        // as many lengths at once, as far as the limits let it go.
+        int lengths = 0;
+        if (distance < -extents) lengths = static_cast<int>(std::ceil((-distance - extents) / span));
+        else if (distance > extents) lengths = -static_cast<int>(std::ceil((distance - extents) / span));
+        const float start = along;
+        while (lengths != 0) {
+            along = start + span * static_cast<float>(lengths);
             const int dataIndex = DataIndexAt(along);
-            if (!limited || (dataIndex >= minIndex && dataIndex <= maxIndex)) {
-                row->SetLocalPosition(position);
-                UpdateItem(row, static_cast<int>(index));
-            } else {
-                allWithinRange = false;
-                along -= moved;
-            }
+            if (!limited || (dataIndex >= minIndex && dataIndex <= maxIndex)) break;
+            allWithinRange = false;
+            lengths += lengths > 0 ? -1 : 1;
+        }
+        if (lengths != 0) {
+            row->SetLocalPosition(position);
+            UpdateItem(row, static_cast<int>(index));
         } else if (firstTime) {
             UpdateItem(row, static_cast<int>(index));
         }

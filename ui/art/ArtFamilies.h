@@ -54,6 +54,8 @@ void AddSettingsArt(RecipeTable& add);
 void AddLobbyArt(RecipeTable& add);
 // The continue offer after a lost game.
 void AddOfferArt(RecipeTable& add);
+// The lobby's stage map.
+void AddStageMapArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

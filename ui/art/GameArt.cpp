@@ -24,6 +24,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddSettingsArt(add);
     AddLobbyArt(add);
     AddOfferArt(add);
+    AddStageMapArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

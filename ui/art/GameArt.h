@@ -28,6 +28,9 @@
 //   start       "start_bg", "start_logo", "start_checkbox", "start_check", "start_scroll_track",
 //               "start_scroll_thumb" (the start and title screens)
 //   lobby       "lobby_finger" (the hint hand), "lobby_notice_dot", "lobby_more_games"
+//   stage map   "qelvo_intitle_stage_bg_1" (cleared), "_2" (current), "_off" (not yet available),
+//               "qelvo_intitle_stage_lock", "qelvo_intitle_stage_glow", "qelvo_intitle_line", "_line_on",
+//               "qelvo_intitle_map_ground"
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
 //   lobby       "lobby_bonus_face", "lobby_bonus_tag", "lobby_bonus_timer" (the time bonus),

@@ -144,11 +144,6 @@ void AddScreenArt(RecipeTable& add, FontSet* glyphs) {
             PaintWord(image, glyphs, std::to_string(lines).c_str(), 20, 32, 17.5f, White());
         });
     }
-    add("qelvo_intitle_stage_bg_1", 112, 112, {40, 40, 40, 40}, [](Image& image) { PaintButton(image, Hex(0x4C8DFF), false); });
-    add("qelvo_intitle_stage_bg_2", 112, 112, {40, 40, 40, 40}, [](Image& image) {
-        PaintButton(image, Hex(0xFFB020), false);
-        ShapePainter(image).Stroke(RoundedRect(2, 2, 108, 102, 26), 3.5f, Paint::Flat(White(0.9f)));
-    });
     for (int tab = 1; tab <= 2; ++tab) {
         add("qelvo_mission_tap_" + std::to_string(tab) + "_line", 480, 8, {}, [tab](Image& image) {
             ShapePainter painter(image);
