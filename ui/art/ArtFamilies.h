@@ -44,6 +44,8 @@ void AddPopupArt(RecipeTable& add);
 void AddStartArt(RecipeTable& add);
 // The shop's balls tab.
 void AddBallSkinArt(RecipeTable& add);
+// The result screen's light and ribbons.
+void AddResultArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

@@ -29,6 +29,7 @@
 //               "start_scroll_thumb" (the start and title screens)
 //   ball skins  "shop_ball_slot", "shop_ball_price", "shop_ball_owned", "shop_ball_use" (clear inside),
 //               "shop_ball_use_tag" (the shop's balls tab)
+//   result      "result_gra_clear", "result_gra_fail", "result_ribbon_clear", "result_ribbon_fail"
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).
