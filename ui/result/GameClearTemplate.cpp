@@ -222,7 +222,8 @@ void TopBar(Object* clear, Object* top2, Object* panel) {
 }
 
 void Buttons(Object* clear, Object* panel) {
-    Object* normal = Child(Child(Child(clear, "left"), "mode_bottom"), "normal", {0.0f, -175.0f, 0.0f});
+    // The group stands at its own origin: the screen moves it there when Replay takes Next's place.
+    Object* normal = Child(Child(Child(clear, "left"), "mode_bottom", {0.0f, -175.0f, 0.0f}), "normal");
     Bind(WideButton(normal, "Button_Next", "button_green", {}, "icon_next", "clear_next"), panel,
          &GameClearPanel::OnClickNext);
     Bind(WideButton(normal, "Button_RePlay", "button_blue", {}, "icon_replay", "clear_replay"), panel,
