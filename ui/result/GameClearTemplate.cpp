@@ -30,7 +30,9 @@ using namespace template_parts;
 constexpr engine::Color kInk = card_parts::kInk;
 constexpr engine::Color kSoftInk{0.29f, 0.20f, 0.13f, 0.7f};
 constexpr float kCardWidth = 640.0f;
-constexpr float kCardHeight = 900.0f;
+constexpr float kCardHeight = 860.0f;
+// Below the top banner the game shows over the result screen.
+constexpr float kTopBarY = 488.0f;
 
 using Handler = void (GameClearPanel::*)();
 
@@ -96,7 +98,7 @@ Object* RoundButton(Object* parent, const char* name, engine::Vec3 at, const cha
 }
 
 Object* Ribbon(Object* parent, const char* name, const char* sprite, const char* key) {
-    Object* ribbon = Child(parent, name, {0.0f, 440.0f, 0.0f});
+    Object* ribbon = Child(parent, name, {0.0f, 385.0f, 0.0f});
     AddSprite(ribbon, sprite, 560.0f, 128.0f)->SetDepth(5);
     Outline(KeyWords(Child(ribbon, "Label", {0.0f, 10.0f, 0.0f}), key, 52, engine::Color::White(), 400.0f, 72.0f, 6),
             {0.35f, 0.15f, 0.0f, 0.8f});
@@ -115,7 +117,7 @@ void StarClip(engine::Animation* clips, std::string_view name, float fromX) {
 }
 
 void Stars(Object* view) {
-    Object* row = Child(view, "star_bg", {0.0f, 170.0f, 0.0f});
+    Object* row = Child(view, "star_bg", {0.0f, 150.0f, 0.0f});
     const struct {
         const char* name;
         float x, y, size, swing;
@@ -136,7 +138,7 @@ void Stars(Object* view) {
 
 // The rank summary: the world rank, the country flag and the country rank, or "renew" for each.
 void RankSummary(Object* view) {
-    Object* summary = Child(view, "ranking", {0.0f, -335.0f, 0.0f});
+    Object* summary = Child(view, "ranking", {0.0f, -360.0f, 0.0f});
     summary->AddComponent<ui::Collider>()->size = {560.0f, 110.0f};
     summary->AddComponent<ui::Button>()->pressScale = true;
     Object* box = Child(Child(summary, "img"), "myrankbg");
@@ -163,7 +165,7 @@ void RankSummary(Object* view) {
 void StageView(Object* top) {
     Object* view = Child(top, "mode_normal");
     Ribbon(view, "fail", "result_ribbon_fail", "clear_fail");
-    Words(Child(view, "Label_stage", {0.0f, 330.0f, 0.0f}), "", 40, kInk, 400.0f, 60.0f);
+    Words(Child(view, "Label_stage", {0.0f, 285.0f, 0.0f}), "", 40, kInk, 400.0f, 56.0f);
     Stars(view);
     RankSummary(view);
 }
@@ -178,7 +180,7 @@ void ScoreLine(Object* view, const char* name, const char* key, float y, int fon
 
 // A gauge with its count and its reward at the end; the fill grows from the left edge.
 Object* Gauge(Object* parent, const char* name, bool withCount) {
-    Object* group = Child(parent, name, {0.0f, 10.0f, 0.0f});
+    Object* group = Child(parent, name, {0.0f, -10.0f, 0.0f});
     AddSprite(Child(group, "back"), "gauge_bg", static_cast<float>(520), kGaugeHeight + 12.0f)->SetDepth(3);
     group->GetComponentInChildren<ui::Sprite>()->SetType(ui::SpriteType::Sliced);
     Object* fill = Child(group, "Gage", {-253.0f, 0.0f, 0.0f});
@@ -201,7 +203,7 @@ Object* Gauge(Object* parent, const char* name, bool withCount) {
 }
 
 void TopBar(Object* clear, Object* top2, Object* panel) {
-    Object* top = Child(clear, "mode_top", {0.0f, 580.0f, 0.0f});
+    Object* top = Child(clear, "mode_top", {0.0f, kTopBarY, 0.0f});
     Object* carat = Child(top, "carat", {-95.0f, 0.0f, 0.0f});
     Sliced(carat, "panel_dark", 240.0f, 72.0f, 3);
     AddSprite(Child(carat, "icon", {-92.0f, 0.0f, 0.0f}), "icon_carat", 58.0f, 58.0f)->SetDepth(4);
@@ -213,9 +215,9 @@ void TopBar(Object* clear, Object* top2, Object* panel) {
     Object* package = RoundButton(top, "package", {150.0f, 0.0f, 0.0f}, "button_circle_orange", "icon_gift");
     Bind(package, panel, &GameClearPanel::OnClickStorePackage);
 
-    Object* home = RoundButton(top2, "Button_Home", {-295.0f, 580.0f, 0.0f}, "button_circle_blue", "icon_home");
+    Object* home = RoundButton(top2, "Button_Home", {-295.0f, kTopBarY, 0.0f}, "button_circle_blue", "icon_home");
     Bind(home, panel, &GameClearPanel::OnClickClose);
-    Object* missions = RoundButton(top2, "dailymission", {295.0f, 580.0f, 0.0f}, "button_circle_green", "icon_mission");
+    Object* missions = RoundButton(top2, "dailymission", {295.0f, kTopBarY, 0.0f}, "button_circle_green", "icon_mission");
     AddSprite(Child(missions, "img_notice", {30.0f, 30.0f, 0.0f}), "button_circle_red", 30.0f, 30.0f)->SetDepth(5);
     missions->Find("img_notice")->SetActive(false);
     Bind(missions, panel, &GameClearPanel::OnClickAchieveMentPanel);
@@ -223,13 +225,13 @@ void TopBar(Object* clear, Object* top2, Object* panel) {
 
 void Buttons(Object* clear, Object* panel) {
     // The group stands at its own origin: the screen moves it there when Replay takes Next's place.
-    Object* normal = Child(Child(Child(clear, "left"), "mode_bottom", {0.0f, -175.0f, 0.0f}), "normal");
+    Object* normal = Child(Child(Child(clear, "left"), "mode_bottom", {0.0f, -185.0f, 0.0f}), "normal");
     Bind(WideButton(normal, "Button_Next", "button_green", {}, "icon_next", "clear_next"), panel,
          &GameClearPanel::OnClickNext);
     Bind(WideButton(normal, "Button_RePlay", "button_blue", {}, "icon_replay", "clear_replay"), panel,
          &GameClearPanel::OnClickReplay);
 
-    Object* adButton = Child(Child(clear, "bottom"), "Button_AD", {0.0f, -548.0f, 0.0f});
+    Object* adButton = Child(Child(clear, "bottom"), "Button_AD", {0.0f, -562.0f, 0.0f});
     adButton->AddComponent<ui::Collider>()->size = {360.0f, 100.0f};
     adButton->AddComponent<ui::Button>();
     Object* face = Child(adButton, "Background");
@@ -268,7 +270,7 @@ Object* Build(Object* parent) {
         ->SetDepth(1);
 
     // The card grows in as the screen opens (and shrinks back as it closes).
-    Object* card = Child(clear, "card", {0.0f, 10.0f, 0.0f});
+    Object* card = Child(clear, "card", {0.0f, -40.0f, 0.0f});
     auto* grow = card->AddComponent<ui::TweenScale>();
     grow->from = {0.9f, 0.9f, 1.0f};
     grow->to = engine::Vec3::One();
@@ -283,10 +285,10 @@ Object* Build(Object* parent) {
     Ribbon(top2, "img_clear", "result_ribbon_clear", "clear_title");
     StageView(top2);
     Object* hundred = Child(top2, "mode_100ball");
-    ScoreLine(hundred, "Label_score", "clear_score", 250.0f, 96);
+    ScoreLine(hundred, "Label_score", "clear_score", 200.0f, 96);
     Object* classic = Child(top2, "mode_classic");
-    ScoreLine(classic, "Label_score", "clear_score", 290.0f, 88);
-    ScoreLine(classic, "Label_bestscore", "clear_best", 130.0f, 56);
+    ScoreLine(classic, "Label_score", "clear_score", 225.0f, 88);
+    ScoreLine(classic, "Label_bestscore", "clear_best", 85.0f, 56);
 
     Object* right = Child(clear, "right");
     Gauge(right, "stage", true);
