@@ -11,7 +11,7 @@ PauseScreen* GameScreenPanels::CreatePauseScreen(engine::Object& panel) const {
 }
 
 ClearScreen* GameScreenPanels::CreateClearScreen(engine::Object& parent) const {
-    return GameClearPanel::Create(parent);
+    return GameClearPanel::Create(parent)->Screen();
 }
 
 ContinueScreen* GameScreenPanels::CreateContinueScreen(engine::Object& parent) const {

@@ -32,7 +32,7 @@ TEST_F(StageEndRunTest, OneStageIsClearedAndRecordedAnotherIsLost) {
     const RunResult cleared = RunQelvo(Common() + " --stage 4" + TenVolleys());
     ASSERT_EQ(cleared.status, 0) << cleared.output;
     EXPECT_NE(cleared.output.find("stage 4, state GameClear"), std::string::npos) << cleared.output;
-    EXPECT_NE(cleared.output.find("an end panel shows the result"), std::string::npos) << cleared.output;
+    EXPECT_NE(cleared.output.find("the result screen opens: mode 0, stage 4, cleared"), std::string::npos) << cleared.output;
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     const SaveDataUtility::LoadResult record = SaveDataUtility::Decode(store->GetBytes(SaveDataUtility::SaveDataKey));

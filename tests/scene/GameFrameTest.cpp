@@ -79,10 +79,11 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     };
     auto withScreen = [](bool atLastStep, bool shopOpen) {
         return [atLastStep, shopOpen](Game& game, GameSceneFixture&) {
-            GameClearPanel* screen = engine::CreateObject("Panel_GameClear")->AddComponent<GameClearPanel>();
-            screen->sequenceAtLastStep = atLastStep;
-            screen->shopOpen = shopOpen;
-            game.gameClearPanel = screen;
+            GameClearPanel* screen = GameClearPanel::Create(*engine::CreateObject("UI Root"));
+            screen->Open(0, 0, false, PlayMode::Stage, 0, 3, 0, 0, 0);
+            if (atLastStep) screen->clearopen_step = 4;
+            screen->shopopen = shopOpen;
+            game.gameClearPanel = screen->Screen();
             game.isgameClearPanelOn = true;
             game.ChangeState(Game::State::GameClear);
         };

@@ -28,6 +28,8 @@ constexpr long long kFrameLimit = 60000;
 class StageEndPlayTest : public GameSceneFixture {
 protected:
     StageEndPlayTest() {
+        EXPECT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+        text::SetCurrentLocalization(&texts);
         Account::Instance()->LoadStoredProfile(DateTime::UtcNow());
         // Home is the lobby's scene; here a bare stand-in says it was reached.
         world->RegisterScene("Title", [] { engine::CreateObject("TitleStandIn"); });
@@ -57,6 +59,21 @@ protected:
             world.RunFrames(1);
         }
         return false;
+    }
+
+    ~StageEndPlayTest() override { text::SetCurrentLocalization(nullptr); }
+
+    static GameClearPanel* ClearPanelOf(Game& game) {
+        ClearScreen* screen = game.gameClearPanel.Get();
+        return screen != nullptr ? screen->GetObject()->GetComponent<GameClearPanel>() : nullptr;
+    }
+    // The result screen's buttons take touches once its opening has ended.
+    bool ButtonsUnlocked(Game& game) {
+        return RunUntil([&game] {
+            GameClearPanel* panel = ClearPanelOf(game);
+            return panel != nullptr && panel->clearopen_step == 4 && !panel->clear_btnclick_review &&
+                   !panel->clear_btnclick_reward && !panel->rewviewpanelopen;
+        }, 240);
     }
 
     static bool Shown(engine::Object& panel, const char* path) {
@@ -91,24 +108,24 @@ TEST_F(StageEndPlayTest, AClearedStageShowsItsClearPanelAndNextPlaysTheFollowing
     const auto clearPanelUp = [&continues](Game& playing) {
         auto* offer = OfferOf(playing);
         if (offer != nullptr && offer->IsOpened() && ui::Click(kCaratContinue)) ++continues;
-        auto* panel = dynamic_cast<GameClearPanel*>(playing.gameClearPanel.Get());
-        return panel != nullptr && panel->isOpen;
+        GameClearPanel* panel = ClearPanelOf(playing);
+        return panel != nullptr && panel->IsOpened();
     };
     ASSERT_TRUE(PlayUntil(aimAcross, clearPanelUp))
         << "stage 1 did not end in a clear: state " << static_cast<int>(game->state) << ", offer "
         << game->isgameResultPanelOn << ", bricks " << game->board.blockcount;
-    world.RunFrames(40);  // the card has settled
+    ASSERT_TRUE(ButtonsUnlocked(*game));
     int paid = 0;
     for (int used = 0; used < continues; ++used) paid += 100 * (std::min(used, 4) + 1);
     EXPECT_EQ(Account::Instance()->m_myqelvo, 100000 - paid);
     engine::Object& panel = *game->gameClearPanel->GetObject();
-    EXPECT_EQ(Line(panel, "Banner/Title"), "Stage clear!");
-    EXPECT_EQ(Line(panel, "Banner/Detail"), "Stage 1   Score " + std::to_string(game->currentscore));
-    EXPECT_TRUE(Shown(panel, "Banner/Stars"));
-    EXPECT_TRUE(Shown(panel, "Banner/Button_Next"));
+    EXPECT_EQ(Line(panel, "GameClear/mode_top2/img_clear/Label"), "Stage clear!");
+    EXPECT_EQ(Line(panel, "GameClear/mode_top2/mode_normal/Label_stage"), "Stage  1");
+    EXPECT_TRUE(Shown(panel, "GameClear/mode_top2/mode_normal/star_bg/Star1/img"));
+    EXPECT_TRUE(Shown(panel, "GameClear/left/mode_bottom/normal/Button_Next"));
     if (camera.Ready()) camera.Shoot("stage_end_clear");
 
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/Banner/Button_Next"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/GameClear/left/mode_bottom/normal/Button_Next"));
     EXPECT_TRUE(game->sceneReleased);
     ASSERT_TRUE(RunUntil([] { return Game::instance.Get() != nullptr && !Game::instance->sceneReleased &&
                                       Game::instance->current_stage == 2; },
@@ -142,17 +159,17 @@ TEST_F(StageEndPlayTest, ALostStageOffersTheContinueAndGivingUpLeadsHome) {
 
     ASSERT_TRUE(ui::Click(std::string("UI Root/Panel_GameResult/") + std::string(offer_template::kGiveUpButton)));
     ASSERT_TRUE(RunUntil([game] {
-        auto* panel = dynamic_cast<GameClearPanel*>(game->gameClearPanel.Get());
-        return panel != nullptr && panel->isOpen;
+        GameClearPanel* panel = ClearPanelOf(*game);
+        return panel != nullptr && panel->IsOpened();
     }, 60));
-    world.RunFrames(30);
+    ASSERT_TRUE(ButtonsUnlocked(*game));
     engine::Object& result = *game->gameClearPanel->GetObject();
-    EXPECT_EQ(Line(result, "Banner/Title"), "Game over");
-    EXPECT_FALSE(Shown(result, "Banner/Button_Next"));
-    EXPECT_TRUE(Shown(result, "Banner/Button_Replay"));
+    EXPECT_EQ(Line(result, "GameClear/mode_top2/mode_normal/fail/Label"), "Game over");
+    EXPECT_FALSE(Shown(result, "GameClear/left/mode_bottom/normal/Button_Next"));
+    EXPECT_TRUE(Shown(result, "GameClear/left/mode_bottom/normal/Button_RePlay"));
     if (camera.Ready()) camera.Shoot("stage_end_given_up");
 
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/Banner/Button_Home"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GameClear/GameClear/mode_top2/Button_Home"));
     ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveSceneName() == "Title"; }, 240));
     EXPECT_EQ(Game::instance.Get(), nullptr);
 }

@@ -81,32 +81,42 @@ TEST_F(GameScreenPanelsTest, ThePauseShowsTheStageNumberOnlyInStageMode) {
 }
 
 TEST_F(GameScreenPanelsTest, TheResultScreenSaysHowTheStageEndedAndAnswersHomeOnce) {
-    logging::Capture log;
+    text::Localization texts;
+    ASSERT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+    text::SetCurrentLocalization(&texts);
     engine::Object* root = engine::CreateObject("UI Root");
     const struct {
         bool cleared;
+        const char* ribbon;  // the title shown
         const char* title;
-    } rows[] = {{true, "Stage clear!"}, {false, "Game over"}};
+    } rows[] = {{true, "GameClear/mode_top2/img_clear/Label", "Stage clear!"},
+                {false, "GameClear/mode_top2/mode_normal/fail/Label", "Game over"}};
     for (const auto& row : rows) {
         ClearScreen* screen = screens.CreateClearScreen(*root);
-        auto* panel = dynamic_cast<GameClearPanel*>(screen);
+        ASSERT_NE(screen, nullptr);
+        auto* panel = screen->GetObject()->GetComponent<GameClearPanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetObject()->name, GameClearPanel::kName);
         std::vector<Result> answers;
         screen->SetCallback([&answers](Result answer) { answers.push_back(answer); });
         screen->Open(3, 0, row.cleared, PlayMode::Stage, 850, 7, 0, 0, 0);
+        world.RunFrames(1);
 
-        EXPECT_EQ(BannerLine(*panel->GetObject(), "Title"), row.title);
-        EXPECT_EQ(BannerLine(*panel->GetObject(), "Detail"), "Stage 7   Score 850");
+        engine::Object* title = panel->GetObject()->Find(row.ribbon);
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->ActiveInHierarchy());
+        EXPECT_EQ(title->GetComponent<ui::Label>()->Text(), row.title);
+        EXPECT_EQ(panel->GetObject()->Find("GameClear/mode_top2/mode_normal/Label_stage")->GetComponent<ui::Label>()->Text(),
+                  "Stage  7");
         EXPECT_TRUE(panel->GetObject()->ActiveSelf());
         // Still opening: the back key does nothing; at its last step it acts as Home, once.
         EXPECT_FALSE(screen->ClearClose());
-        panel->sequenceAtLastStep = true;
+        panel->clearopen_step = 4;
         EXPECT_TRUE(screen->ClearClose());
         EXPECT_TRUE(screen->ClearClose());
         EXPECT_EQ(answers, std::vector<Result>{Result::ClearHome});
     }
-    EXPECT_EQ(LinesWith(log, "GameClearPanel.Open"), 1);
+    text::SetCurrentLocalization(nullptr);
 }
 
 TEST_F(GameScreenPanelsTest, TheContinueOfferSaysTheGameIsOverAndKeepsWhatItOffers) {

@@ -56,6 +56,8 @@ void AddLobbyArt(RecipeTable& add);
 void AddOfferArt(RecipeTable& add);
 // The lobby's stage map.
 void AddStageMapArt(RecipeTable& add);
+// The result screen's light and ribbons.
+void AddResultArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

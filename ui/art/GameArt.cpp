@@ -25,6 +25,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddLobbyArt(add);
     AddOfferArt(add);
     AddStageMapArt(add);
+    AddResultArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }

@@ -37,6 +37,7 @@
 //               "lobby_ad_on", "lobby_ad_off" (the reward-ad button)
 //   settings    "icon_bell", "icon_bell_off", "icon_globe", "icon_cloud", "icon_trophy", "icon_share",
 //               "icon_mail", "icon_shield", "setting_switch_on", "setting_switch_off"
+//   result      "result_gra_clear", "result_gra_fail", "result_ribbon_clear", "result_ribbon_fail"
 //   flags       the sheet "flag": 256 cells of 48x32; cell kNoFlagCell means "no flag"
 // A triangle picture has its right angle at the bottom right; the other three kinds are the same
 // picture turned by 90, 180 or 270 degrees. Each family is painted in its own source (ArtFamilies.h).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "ui/GameClearPanel.h"
 #include "ui/framework/PanelUtility.h"
 #include "ui/lobby/TitlePanel.h"
 #include "ui/popups/LoadingPanel.h"
@@ -34,6 +35,11 @@ void RankingScreenPanels::OpenRankList(std::string_view scene) {
         lobby->Open_RankList();
         return;
     }
+    GameClearPanel* result = GameClearPanel::instance.Get();
+    if (scene == "Game" && result != nullptr) {
+        result->Open_RankList();
+        return;
+    }
     logging::WriteOnce(logging::Level::Info, "ranking: the rank list of the scene \"" + std::string(scene) + "\" is not built yet");
 }
 
@@ -41,6 +47,11 @@ void RankingScreenPanels::UpdateMyRank(std::string_view scene) {
     RankingEntry* lobby = RankingEntry::Current();
     if (scene == TitlePanel::kSceneName && lobby != nullptr) {
         lobby->UpdateMyRankUI();
+        return;
+    }
+    GameClearPanel* result = GameClearPanel::instance.Get();
+    if (scene == "Game" && result != nullptr) {
+        result->UpdateMyRankUI();
         return;
     }
     logging::WriteOnce(logging::Level::Info, "ranking: the my-rank box of the scene \"" + std::string(scene) + "\" is not built yet");

@@ -1,8 +1,7 @@
 #pragma once
 // The ranking exchanges' screens as the game shows them: the loading overlay ("loading", made once
 // per scene and opened again), the warning toast and the nickname popup's close (the ranking's
-// popups), and the lobby's rank list and my-rank box. The result screen has no rank list yet: asking
-// for it only says so in the log, once.
+// popups), and the rank list and my-rank box of the lobby or of the game scene's result screen.
 
 #include <string_view>
 
