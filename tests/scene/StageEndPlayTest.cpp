@@ -33,8 +33,6 @@ protected:
         Account::Instance()->LoadStoredProfile(DateTime::UtcNow());
         // Home is the lobby's scene; here a bare stand-in says it was reached.
         world->RegisterScene("Title", [] { engine::CreateObject("TitleStandIn"); });
-        EXPECT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
-        text::SetCurrentLocalization(&texts);
     }
     ~StageEndPlayTest() override { text::SetCurrentLocalization(nullptr); }
 
@@ -60,8 +58,6 @@ protected:
         }
         return false;
     }
-
-    ~StageEndPlayTest() override { text::SetCurrentLocalization(nullptr); }
 
     static GameClearPanel* ClearPanelOf(Game& game) {
         ClearScreen* screen = game.gameClearPanel.Get();

@@ -33,12 +33,6 @@ int LinesWith(const logging::Capture& log, const std::string& fragment) {
     }));
 }
 
-std::string BannerLine(engine::Object& panel, const char* line) {
-    engine::Object* found = panel.Find(std::string("Banner/") + line);
-    const ui::Label* label = found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
-    return label != nullptr ? label->Text() : "(no " + std::string(line) + ")";
-}
-
 class GameScreenPanelsTest : public ::testing::Test {
 protected:
     engine::testing::TestEngine world;
