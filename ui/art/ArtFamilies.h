@@ -44,6 +44,8 @@ void AddPopupArt(RecipeTable& add);
 void AddStartArt(RecipeTable& add);
 // The shop's balls tab.
 void AddBallSkinArt(RecipeTable& add);
+// The pause menu and the help pages.
+void AddPauseArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

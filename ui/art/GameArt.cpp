@@ -19,6 +19,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddPopupArt(add);
     AddStartArt(add);
     AddBallSkinArt(add);
+    AddPauseArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }
