@@ -84,6 +84,7 @@ public:
     // The interstitial's answer before a way out.
     void OnInterstitialAnswer(AdMgr::ADRewardType answer);
 
+    bool IsOpen() const { return isOpened; }
     bool IsLeaving() const { return leaving; }
 
     engine::Ref<engine::Object> musicimg, musicimg_off, brickpassimg, brickpassimg_off;

@@ -31,7 +31,10 @@ TEST_F(PauseMenuLookTest, TheConfirmationAndEveryHelpPageAreDrawnWithTheGamesArt
     Account::Instance()->score_label_stage_key = texts.Get("stage");
     Game* game = Begin(0, 12);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(RunUntil([game] { return game->state == Game::State::Control && !game->m_ingamestart; }));
+    ASSERT_TRUE(RunUntil([game] {
+        return game->state == Game::State::Control && game->m_playstart_ani_state == 0 && !game->m_ingamestart &&
+               !(game->noclickobj && game->noclickobj->ActiveSelf());
+    }));
     ASSERT_TRUE(ui::Click("UI Root/Panel_Game/Anchor_Center/Tops/TopsAni/Button_Pause"));
     const std::string card = "UI Root/Panel_GamePause/Group_Content/Sprite_Background/";
 

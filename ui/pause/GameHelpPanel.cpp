@@ -146,7 +146,10 @@ engine::Routine GameHelpPanel::StartEnabled() {
     co_await engine::Wait::NextFrame();
 }
 
-void GameHelpPanel::SetCallback(ScreenCallback onClose) { ResultPanel::SetCallback(std::move(onClose), MessageResult::Yes); }
+void GameHelpPanel::SetCallback(ScreenCallback onClose) {
+    callback = std::move(onClose);
+    result = MessageResult::Yes;
+}
 
 void GameHelpPanel::ChangePage(int page) {
     for (int number = 1; number <= kPageCount; ++number) {

@@ -64,9 +64,10 @@ void Line(Object* picture, Vec3 at, float width, engine::Color colour) {
 void AimPage(Object* picture) {
     Brick(picture, "brick_3", {-190.0f, 120.0f, 0.0f}, 4);
     Brick(picture, "brick_5", {-95.0f, 120.0f, 0.0f}, 9);
-    Brick(picture, "brick_2", {190.0f, 120.0f, 0.0f}, 2);
+    Brick(picture, "brick_2", {5.0f, 120.0f, 0.0f}, 2);
+    // The guide bounces off the right wall into the brick it aims at.
     Dots(picture, {0.0f, -120.0f, 0.0f}, {235.0f, 40.0f, 0.0f}, 30.0f);
-    Dots(picture, {235.0f, 40.0f, 0.0f}, {60.0f, 160.0f, 0.0f}, 30.0f);
+    Dots(picture, {235.0f, 40.0f, 0.0f}, {70.0f, 125.0f, 0.0f}, 30.0f);
     Piece(picture, "ball_1", {0.0f, -140.0f, 0.0f}, 40.0f, 3);
     Line(picture, {0.0f, -165.0f, 0.0f}, 500.0f, {1.0f, 1.0f, 1.0f, 0.35f});
 }
