@@ -7,7 +7,7 @@
 #include "ui/ShopPanel.h"
 
 PauseScreen* GameScreenPanels::CreatePauseScreen(engine::Object& panel) const {
-    return panel.AddComponent<GamePausePanel>();
+    return GamePausePanel::Create(panel);
 }
 
 ClearScreen* GameScreenPanels::CreateClearScreen(engine::Object& parent) const {

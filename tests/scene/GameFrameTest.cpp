@@ -91,7 +91,7 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     auto paused = [](std::function<void(GamePausePanel&)> inner) {
         return [inner](Game& game, GameSceneFixture&) {
             game.OnClickPause();
-            inner(static_cast<GamePausePanel&>(*game.gamePausePanel));
+            inner(*game.gamePausePanel->GetObject()->GetComponent<GamePausePanel>());
         };
     };
     const std::vector<Row> rows{
@@ -118,10 +118,10 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
         {"result screen at its last step: it closes", withScreen(true, false), false, false, 1},
         {"result screen still opening: it stays", withScreen(false, false), false, true, 1},
         {"result screen with its shop open: only the shop closes", withScreen(true, true), false, true, 1},
-        {"pause with help open: only the help closes", paused([](GamePausePanel& panel) { panel.helpOpen = true; }), true,
+        {"pause with help open: only the help closes", paused([](GamePausePanel& panel) { panel.ishelppanel_on = true; }), true,
          false, -1},
         {"pause with a confirmation up: only it closes",
-         paused([](GamePausePanel& panel) { panel.smallPopupOpen = true; }), true, false, -1},
+         paused([](GamePausePanel& panel) { panel.m_smallpopup_on = true; }), true, false, -1},
         {"pause alone: it closes", paused([](GamePausePanel&) {}), false, false, -1},
         {"after the release for a scene change: no pause", [](Game& game, GameSceneFixture&) { game.ReleaseObj(); },
          false, false, 0},
@@ -150,10 +150,10 @@ TEST_F(GameFrameTest, TheBackKeyClosesOnlyWhatIsOnTop) {
     Game* game = Begin();
     game->board.blockcount = 3;
     game->OnClickPause();
-    auto& pausePanel = static_cast<GamePausePanel&>(*game->gamePausePanel);
-    pausePanel.helpOpen = true;
+    auto& pausePanel = *game->gamePausePanel->GetObject()->GetComponent<GamePausePanel>();
+    pausePanel.ishelppanel_on = true;
     ui::PressBack();
-    EXPECT_FALSE(pausePanel.helpOpen);
+    EXPECT_FALSE(pausePanel.ishelppanel_on);
     ui::PressBack();
     EXPECT_FALSE(game->gamePausePanel->IsOpen());
     EXPECT_FALSE(TimeManager::Instance()->IsPaused());

@@ -55,6 +55,14 @@ protected:
         return game;
     }
 
+    // The menu's `button`, then OK on its confirmation once that takes touches.
+    bool LeaveBy(const std::string& button) {
+        if (!ui::Click(kMenuCard + button)) return false;
+        world.RunFrames(40);
+        return ui::Click("UI Root/Panel_GamePause/Panel_exit/Group_Content/Sprite_Background/Button_ok");
+    }
+    static constexpr const char* kMenuCard = "UI Root/Panel_GamePause/Group_Content/Sprite_Background/";
+
     bool Reached(const char* scene, int limit = 120) {
         return RunUntil(
             [scene] {
@@ -96,13 +104,18 @@ TEST_F(LeaveThroughPauseMenuTest, RestartAndHomeLogTheirChoiceDropTheKeptStageAn
         account->m_loadstage_data = std::make_shared<Save_Stage>();
         ASSERT_TRUE(SaveData_Stage::Save_Stage(SaveData_Stage::Key, std::make_shared<Save_Stage>().get()));
 
-        ASSERT_TRUE(ui::Click(std::string("UI Root/Panel_GamePause/Banner/") + row.button));
-        EXPECT_FALSE(game->gamePausePanel->IsOpen());
-        EXPECT_FALSE(TimeManager::Instance()->IsPaused());
+        // Counted from nothing each time: no interstitial comes between.
+        account->m_adcount_new_mode = 0;
+        const engine::Ref<PauseScreen> menu = game->gamePausePanel;
+        ASSERT_TRUE(LeaveBy(row.button));
         EXPECT_TRUE(game->sceneReleased);
         EXPECT_EQ(game->board.brickContainer->ChildCount(), 0);
         EXPECT_TRUE(game->m_screen->ActiveSelf());
         ASSERT_TRUE(Reached(row.scene));
+        // The menu stays up behind the black cover until its scene goes; then it is closed and the
+        // time runs again.
+        EXPECT_FALSE(menu && menu->IsOpen());
+        EXPECT_FALSE(TimeManager::Instance()->IsPaused());
         EXPECT_EQ(Events(), row.events);
         EXPECT_EQ(account->m_loadstage_success, row.keptAfter);
         EXPECT_EQ(Board::Load_Stage().has_value(), row.keptAfter);
@@ -127,7 +140,7 @@ TEST_F(LeaveThroughPauseMenuTest, ABoosterCutShortIsChargedOnceAndOneThatPaidIsN
         ASSERT_TRUE(game->charges.Pay(Booster::PlusBalls));
         EXPECT_EQ(account->m_myplusballcount, 2);
 
-        ASSERT_TRUE(ui::Click(std::string("UI Root/Panel_GamePause/Banner/") + button));
+        ASSERT_TRUE(LeaveBy(button));
         ASSERT_TRUE(Reached(std::string(button) == "Button_Home" ? "Title" : "Game"));
         EXPECT_EQ(account->m_mythunderballcount, 2);
         EXPECT_EQ(account->m_myplusballcount, 2);
@@ -162,7 +175,7 @@ TEST_F(LeaveThroughPauseMenuTest, HomeWaitsForADueRankingRefreshAndNotForOneThat
         account->isSendRankingList = row.lobbyRequestUnderWay;
         network.opened = 0;
 
-        ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Home"));
+        ASSERT_TRUE(LeaveBy("Button_Home"));
         if (row.waits) {
             world.RunFrames(60);
             EXPECT_EQ(engine::Scenes::ActiveSceneName(), "Game");

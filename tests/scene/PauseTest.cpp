@@ -11,6 +11,7 @@
 #include "core/time/TimeManager.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/TestApi.h"
 #include "platform/ui/Label.h"
 #include "tests/scene/StageEndFixture.h"
@@ -21,8 +22,15 @@ namespace {
 
 class PauseTest : public StageEndFixture {
 protected:
-    PauseTest() { world->RegisterScene("Title", [] { engine::CreateObject("TitleStandIn"); }); }
-    ~PauseTest() override { Account::Instance()->m_ad_ShowInterstitial_ison = false; }
+    PauseTest() {
+        world->RegisterScene("Title", [] { engine::CreateObject("TitleStandIn"); });
+        EXPECT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+        text::SetCurrentLocalization(&texts);
+    }
+    ~PauseTest() override {
+        Account::Instance()->m_ad_ShowInterstitial_ison = false;
+        text::SetCurrentLocalization(nullptr);
+    }
 
     static bool FreeToAim(const Game& game) {
         return game.state == Game::State::Control && game.volley._GameFireState == GameFireType::None &&
@@ -70,10 +78,12 @@ protected:
     // The gating table below, through the pause button or the app pause.
     void ExpectOpenings(bool fromApp);
 
-    static GamePausePanel& MenuOf(Game& game) { return static_cast<GamePausePanel&>(*game.gamePausePanel); }
+    static GamePausePanel& MenuOf(Game& game) { return *game.gamePausePanel->GetObject()->GetComponent<GamePausePanel>(); }
 
     static bool Stopped() { return TimeManager::Instance()->IsPaused() && engine::Time::TimeScale() == 0.0f; }
     static bool Running() { return !TimeManager::Instance()->IsPaused() && engine::Time::TimeScale() > 0.0f; }
+
+    text::Localization texts;
 };
 
 // Whether each opener opens the menu over each kind of moment.
@@ -140,7 +150,7 @@ TEST_F(PauseTest, TheGameStandsStillWhilePausedInEveryPhaseAndGoesOnAfter) {
     ASSERT_TRUE(ui::Click("UI Root/Panel_Game/Anchor_Center/Tops/TopsAni/Button_Pause"));
     EXPECT_TRUE(MenuOf(*game).IsOpen());
     EXPECT_TRUE(Stopped());
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Resume"));
     EXPECT_FALSE(MenuOf(*game).IsOpen());
     EXPECT_TRUE(Running());
     EXPECT_FALSE(game->m_objbottom_panel->OverridesSorting());
@@ -154,7 +164,7 @@ TEST_F(PauseTest, TheGameStandsStillWhilePausedInEveryPhaseAndGoesOnAfter) {
     world.RunFrames(60);
     EXPECT_EQ(game->volley.firedBalls.front()->GetObject()->LocalPosition(), held);
     EXPECT_EQ(game->state, Game::State::Waiting);
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Resume"));
     EXPECT_TRUE(Running());
     EXPECT_TRUE(game->m_objbottom_panel->OverridesSorting());
 
@@ -221,9 +231,9 @@ TEST_F(PauseTest, AMenuThePlayerOpenedStaysOpenAcrossTheBackground) {
     EXPECT_TRUE(Stopped());
 
     // A menu the app pause opened and the player closed himself is his again when he reopens it.
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Resume"));
     AppPause(true);
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Resume"));
     game->OnClickPause();
     AppPause(false);
     EXPECT_TRUE(MenuOf(*game).IsOpen());
@@ -248,9 +258,9 @@ TEST_F(PauseTest, TheMenuShowsTheStageAndItsThreeChoicesOverTheGame) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(ui::Click("UI Root/Panel_Game/Anchor_Center/Tops/TopsAni/Button_Pause"));
     world.RunFrames(30);
-    engine::Object& card = *game->gamePausePanel->GetObject()->Find("Banner");
-    EXPECT_EQ(card.Find("Title")->GetComponent<ui::Label>()->Text(), "Paused");
-    EXPECT_EQ(card.Find("Detail")->GetComponent<ui::Label>()->Text(), "Stage 1");
+    engine::Object& card = *game->gamePausePanel->GetObject()->Find("Group_Content/Sprite_Background");
+    EXPECT_EQ(card.Find("Header/Label")->GetComponent<ui::Label>()->Text(), "Paused");
+    EXPECT_EQ(card.Find("Label_stage")->GetComponent<ui::Label>()->Text(), "Stage 1");
     for (const char* button : {"Button_Resume", "Button_Restart", "Button_Home"}) {
         EXPECT_TRUE(card.Find(button)->ActiveInHierarchy()) << button;
     }
@@ -258,11 +268,12 @@ TEST_F(PauseTest, TheMenuShowsTheStageAndItsThreeChoicesOverTheGame) {
     if (camera.Ready()) camera.Shoot("Panel_GamePause");
 
     // Outside stage mode there is no stage to name.
-    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Resume"));
+    ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Resume"));
     game = Aiming(2, 1);
     ASSERT_NE(game, nullptr);
     game->OnClickPause();
-    EXPECT_EQ(game->gamePausePanel->GetObject()->Find("Banner/Detail")->GetComponent<ui::Label>()->Text(), "");
+    EXPECT_EQ(game->gamePausePanel->GetObject()->Find("Group_Content/Sprite_Background/Label_stage")->GetComponent<ui::Label>()->Text(),
+              "");
     game->gamePausePanel->Close();
 }
 

@@ -79,10 +79,13 @@ protected:
         world.RunFrames(frames);
     }
 
-    static void RestartFromPauseMenu(ReplayedStageTest&, Game& game) {
+    static void RestartFromPauseMenu(ReplayedStageTest& test, Game& game) {
         ASSERT_TRUE(ui::Click("UI Root/Panel_Game/Anchor_Center/Tops/TopsAni/Button_Pause"));
         ASSERT_TRUE(game.gamePausePanel->IsOpen());
-        ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Banner/Button_Restart"));
+        ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Group_Content/Sprite_Background/Button_Restart"));
+        // The confirmation's OK takes touches after its lock.
+        test.world.RunFrames(40);
+        ASSERT_TRUE(ui::Click("UI Root/Panel_GamePause/Panel_exit/Group_Content/Sprite_Background/Button_ok"));
         ASSERT_TRUE(game.sceneReleased);
     }
 

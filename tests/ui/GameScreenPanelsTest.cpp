@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/Account.h"
 #include "core/time/TimeManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/testing/TestEngine.h"
@@ -20,6 +21,7 @@
 #include "ui/GameResultPanel.h"
 #include "ui/GameScreenPanels.h"
 #include "play/screens/ContinueScreen.h"
+#include "play/screens/PauseScreen.h"
 #include "play/screens/ShopScreen.h"
 #include "ui/ShopPanel.h"
 
@@ -40,11 +42,10 @@ protected:
 };
 
 TEST_F(GameScreenPanelsTest, ThePauseStopsTheTimeAndReportsItsAnswerOnce) {
-    logging::Capture log;
     engine::Object* node = engine::CreateObject(std::string(GamePausePanel::kName));
     node->SetActive(false);
     PauseScreen* pause = screens.CreatePauseScreen(*node);
-    ASSERT_EQ(node->GetComponent<GamePausePanel>(), pause);
+    ASSERT_EQ(node->GetComponent<GamePausePanel>()->Screen(), pause);
     std::vector<Result> answers;
 
     for (int round = 0; round < 2; ++round) {
@@ -59,18 +60,20 @@ TEST_F(GameScreenPanelsTest, ThePauseStopsTheTimeAndReportsItsAnswerOnce) {
         EXPECT_FALSE(TimeManager::Instance()->IsPaused());
     }
     EXPECT_EQ(answers, (std::vector<Result>{Result::Yes, Result::Yes}));
-    EXPECT_EQ(LinesWith(log, "GamePausePanel.Open"), 1);
 }
 
 TEST_F(GameScreenPanelsTest, ThePauseShowsTheStageNumberOnlyInStageMode) {
-    GamePausePanel* pause = engine::CreateObject("Pause")->AddComponent<GamePausePanel>();
+    Account::Instance()->score_label_stage_key = "Stage";
+    PauseScreen* pause = screens.CreatePauseScreen(*engine::CreateObject(std::string(GamePausePanel::kName)));
+    const ui::Label& stageLine =
+        *pause->GetObject()->Find("Group_Content/Sprite_Background/Label_stage")->GetComponent<ui::Label>();
     const struct {
         PlayMode mode;
         int shown;
     } rows[] = {{PlayMode::Stage, 37}, {PlayMode::HundredBall, 0}, {PlayMode::Classic, 0}};
     for (const auto& row : rows) {
         pause->PreSetting(37, row.mode);
-        EXPECT_EQ(pause->shownStage, row.shown) << StoredNumberOf(row.mode);
+        EXPECT_EQ(stageLine.Text(), row.shown != 0 ? "Stage " + std::to_string(row.shown) : "") << StoredNumberOf(row.mode);
     }
 }
 

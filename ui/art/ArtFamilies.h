@@ -58,6 +58,8 @@ void AddOfferArt(RecipeTable& add);
 void AddStageMapArt(RecipeTable& add);
 // The result screen's light and ribbons.
 void AddResultArt(RecipeTable& add);
+// The pause menu and the help pages.
+void AddPauseArt(RecipeTable& add);
 
 render::SheetRecipe FlagSheet();
 

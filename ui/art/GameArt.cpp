@@ -26,6 +26,7 @@ render::SpriteRecipes GameArt(render::FontSet* glyphs) {
     AddOfferArt(add);
     AddStageMapArt(add);
     AddResultArt(add);
+    AddPauseArt(add);
     recipes.sheets.push_back(FlagSheet());
     return recipes;
 }
