@@ -15,12 +15,6 @@ Shape QuestionMark() {
     return Union(Union(Arc(32, 23, 11, 7, 180, 450), Segment({32, 33}, {32, 39}, 7)), Circle(32, 50, 4.5f));
 }
 
-Shape ShareNodes() {
-    const Point top{44, 16}, middle{18, 32}, bottom{44, 48};
-    return Union(Union(Segment(middle, top, 4.5f), Segment(middle, bottom, 4.5f)),
-                 Union(Union(Circle(top.x, top.y, 8), Circle(middle.x, middle.y, 8)), Circle(bottom.x, bottom.y, 8)));
-}
-
 // Two rows of bricks with the arrow that takes them down more than one line.
 Shape BrickPass() {
     Shape bricks = Union(Union(RoundedRect(8, 8, 22, 14, 3), RoundedRect(34, 8, 22, 14, 3)),
@@ -50,7 +44,6 @@ void PaintArrowButton(Image& image, bool right) {
 
 void AddPauseArt(RecipeTable& add) {
     add("icon_help", 64, 64, {}, [](Image& image) { PaintIcon(image, QuestionMark()); });
-    add("icon_share", 64, 64, {}, [](Image& image) { PaintIcon(image, ShareNodes()); });
     add("icon_brickpass", 64, 64, {}, [](Image& image) { PaintIcon(image, BrickPass()); });
     add("pause_switch_on", 96, 56, {}, [](Image& image) { PaintSwitch(image, true); });
     add("pause_switch_off", 96, 56, {}, [](Image& image) { PaintSwitch(image, false); });
