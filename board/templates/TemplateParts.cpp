@@ -16,6 +16,15 @@ ui::Sprite* AddSprite(engine::Object* object, std::string spriteName, float widt
     return sprite;
 }
 
+ui::Sprite* AddSliced(engine::Object* object, std::string spriteName, float width, float height, int depth, float border,
+                      engine::Color color) {
+    ui::Sprite* sprite = AddSprite(object, std::move(spriteName), width, height, color);
+    sprite->SetType(ui::SpriteType::Sliced);
+    sprite->SetBorder({border, border, border, border});
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
 ui::Label* AddLabel(engine::Object* object, std::string text, int fontSize, engine::Color color) {
     auto* label = object->AddComponent<ui::Label>();
     label->SetText(std::move(text));

@@ -19,6 +19,9 @@ namespace template_parts {
 engine::Object* Child(engine::Object* parent, std::string name, engine::Vec3 at = {});
 ui::Sprite* AddSprite(engine::Object* object, std::string spriteName, float width, float height,
                       engine::Color color = engine::Color::White());
+// A nine-sliced sprite (its corners of `border` units keep their size) at `depth`.
+ui::Sprite* AddSliced(engine::Object* object, std::string spriteName, float width, float height, int depth,
+                      float border = 24.0f, engine::Color color = engine::Color::White());
 ui::Label* AddLabel(engine::Object* object, std::string text, int fontSize, engine::Color color = engine::Color::White());
 // An animation player with clips of the given names and lengths (seconds).
 engine::Animation* AddClips(engine::Object* object, std::initializer_list<std::pair<const char*, float>> clips);

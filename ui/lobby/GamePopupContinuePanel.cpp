@@ -49,21 +49,13 @@ ui::Label* KeyLabel(Object* object, const char* key, int fontSize, engine::Color
     return label;
 }
 
-ui::Sprite* SlicedSprite(Object* object, const char* sprite, float width, float height, int depth) {
-    ui::Sprite* art = AddSprite(object, sprite, width, height);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({32, 32, 32, 32});
-    art->SetDepth(depth);
-    return art;
-}
-
 // One of the two offers: a big button with its icon on the left and its caption on the right.
 Object* OfferButton(Object* parent, const char* name, const char* sprite, float y, const char* icon) {
     Object* button = Child(parent, name, {0.0f, y, 0.0f});
     button->AddComponent<ui::Collider>()->size = {440.0f, 110.0f};
     button->AddComponent<ui::Button>()->pressScale = true;
     Object* face = Child(button, "Btnimg");
-    SlicedSprite(face, sprite, 440.0f, 110.0f, 3);
+    AddSliced(face, sprite, 440.0f, 110.0f, 3, 32.0f);
     AddSprite(Child(face, "icon", {-150.0f, 0.0f, 0.0f}), icon, 64.0f, 64.0f)->SetDepth(4);
     return button;
 }

@@ -34,14 +34,6 @@ constexpr float kClaimWidth = 170.0f;
 constexpr float kClaimHeight = 88.0f;
 constexpr engine::Color kDoneInk{0.16f, 0.55f, 0.13f, 1.0f};
 
-ui::Sprite* Sliced(Object* object, std::string sprite, float width, float height, int depth, float border = 24.0f) {
-    ui::Sprite* art = AddSprite(object, std::move(sprite), width, height);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({border, border, border, border});
-    art->SetDepth(depth);
-    return art;
-}
-
 ui::Label* Text(Object* object, const std::string& text, int size, engine::Color colour, float width, float height,
                 int depth) {
     ui::Label* label = card_parts::Text(object, text, size, colour, width, height);
@@ -69,7 +61,7 @@ ui::Label* WhiteOnButton(Object* object, const std::string& text, int size, floa
 void TabToggle(Object* card, std::string_view path, float x, const char* icon, engine::Color tint,
                std::string_view caption) {
     Object* toggle = Child(card, std::string(path.substr(path.rfind('/') + 1)), {x, kTop - 160.0f, 0.0f});
-    Sliced(toggle, "panel_row", 300.0f, 100.0f, 2);
+    AddSliced(toggle, "panel_row", 300.0f, 100.0f, 2);
     toggle->AddComponent<ui::Collider>();
     toggle->AddComponent<ui::Toggle>()->group = kTabGroup;
     Object* on = Child(toggle, std::string(kTabIconPath));
@@ -78,7 +70,7 @@ void TabToggle(Object* card, std::string_view path, float x, const char* icon, e
         ->SetMultiLine(false);
     // Lies over the whole face while "on" sits lowered by 6.
     Object* cover = Child(on, "cover", {0.0f, 6.0f, 0.0f});
-    Sliced(cover, "panel_row", 300.0f, 100.0f, 5)->SetColor({0.93f, 0.89f, 0.80f, 0.6f});
+    AddSliced(cover, "panel_row", 300.0f, 100.0f, 5)->SetColor({0.93f, 0.89f, 0.80f, 0.6f});
     Object* notice = Child(on, "img_notice", {136.0f, 38.0f, 0.0f});
     AddSprite(notice, "qelvo_mission_notice", 34.0f, 34.0f)->SetDepth(7);
     notice->SetActive(false);
@@ -88,11 +80,11 @@ void TabToggle(Object* card, std::string_view path, float x, const char* icon, e
 // claimed (under the reward, which stays readable).
 void ClaimButton(Object* row, int carats) {
     Object* claim = Child(row, std::string(kClaimPath), {215.0f, 0.0f, 0.0f});
-    Sliced(claim, "button_green", kClaimWidth, kClaimHeight, 3, 32);
+    AddSliced(claim, "button_green", kClaimWidth, kClaimHeight, 3, 32);
     claim->AddComponent<ui::Collider>()->SetEnabled(false);
     claim->AddComponent<ui::Button>()->pressScale = true;
     Object* cover = Child(claim, "cover");
-    Sliced(cover, "button_grey", kClaimWidth, kClaimHeight, 4, 32);
+    AddSliced(cover, "button_grey", kClaimWidth, kClaimHeight, 4, 32);
     AddSprite(Child(claim, "catat", {-46.0f, 0.0f, 0.0f}), "icon_carat", 46.0f, 46.0f)->SetDepth(5);
     WhiteOnButton(Child(claim, "Label", {20.0f, 0.0f, 0.0f}), carats > 0 ? "x" + std::to_string(carats) : "x-", 32,
                   104.0f, 50.0f, 5);
@@ -101,7 +93,7 @@ void ClaimButton(Object* row, int carats) {
 void MissionRow(Object* list, int number, const ::MissionRow& mission) {
     const float y = kFirstRowY - static_cast<float>(number - 1) * kRowStep;
     Object* row = Child(list, "Group_" + std::to_string(number), {0.0f, y, 0.0f});
-    Sliced(row, "panel_row", kRowWidth, kRowHeight, 2);
+    AddSliced(row, "panel_row", kRowWidth, kRowHeight, 2);
 
     Object* badge = Child(row, "badge", {-245.0f, 0.0f, 0.0f});
     AddSprite(badge, std::string(mission.badge), 88.0f, 88.0f)->SetDepth(3);
@@ -111,9 +103,9 @@ void MissionRow(Object* list, int number, const ::MissionRow& mission) {
         ->SetMultiLine(false);
 
     Object* gauge = Child(row, "gauge", {-40.0f, -28.0f, 0.0f});
-    Sliced(gauge, "qelvo_mission_gauge_bg", kGaugeLength + 12.0f, 36.0f, 3, 12);
+    AddSliced(gauge, "qelvo_mission_gauge_bg", kGaugeLength + 12.0f, 36.0f, 3, 12);
     Object* bar = Child(gauge, "bar", {-kGaugeLength / 2.0f, 0.0f, 0.0f});
-    ui::Sprite* fill = Sliced(bar, "qelvo_mission_gauge_bar", kGaugeLength, 26.0f, 4, 6);
+    ui::Sprite* fill = AddSliced(bar, "qelvo_mission_gauge_bar", kGaugeLength, 26.0f, 4, 6);
     fill->SetPivot({0.0f, 0.5f});
     bar->SetActive(false);
     WhiteOnButton(Child(gauge, "Label"), "0/" + std::to_string(mission.target), 24, 200.0f, 32.0f, 6);
@@ -122,9 +114,9 @@ void MissionRow(Object* list, int number, const ::MissionRow& mission) {
 
     // Over a claimed row: the row faded, and the claim button under a "done" badge.
     Object* cover = Child(row, std::string(kRowCoverPath));
-    Sliced(cover, "qelvo_mission_cover", kRowWidth, kRowHeight, 8, 32);
+    AddSliced(cover, "qelvo_mission_cover", kRowWidth, kRowHeight, 8, 32);
     Object* done = Child(cover, "done", {215.0f, 0.0f, 0.0f});
-    Sliced(done, "qelvo_mission_done", kClaimWidth, kClaimHeight, 9, 28);
+    AddSliced(done, "qelvo_mission_done", kClaimWidth, kClaimHeight, 9, 28);
     AddSprite(Child(done, "stamp", {-50.0f, 0.0f, 0.0f}), "qelvo_mission_stamp", 60.0f, 60.0f)->SetDepth(10);
     KeyText(Child(done, "Label", {24.0f, 0.0f, 0.0f}), "mission_done", 28, kDoneInk, 96.0f, 40.0f, 10)
         ->SetMultiLine(false);

@@ -34,15 +34,6 @@ constexpr float kButtonHeight = 112.0f;
 constexpr float kOpenSeconds = 0.2f;
 constexpr engine::Color kCoverTint{1.0f, 1.0f, 1.0f, 0.82f};
 
-ui::Sprite* Sliced(Object* object, const char* sprite, float width, float height, int depth, float border = 32.0f,
-                   engine::Color colour = engine::Color::White()) {
-    ui::Sprite* art = AddSprite(object, sprite, width, height, colour);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({border, border, border, border});
-    art->SetDepth(depth);
-    return art;
-}
-
 // A label showing `key` in the player's language, shrunk into `width` x `height`.
 ui::Label* KeyText(Object* object, const char* key, int size, engine::Color colour, float width, float height,
                    int depth) {
@@ -67,7 +58,7 @@ Object* Touchable(Object* button, float width, float height, bool pressScale) {
 // The grey veil over a button that cannot be pressed now.
 void Cover(Object* parent, float width, float height) {
     Object* cover = Child(parent, "cover");
-    Sliced(cover, "button_grey", width, height, 7, 32.0f, kCoverTint);
+    AddSliced(cover, "button_grey", width, height, 7, 32.0f, kCoverTint);
     cover->SetActive(false);
 }
 
@@ -82,7 +73,7 @@ Object* Backdrop(Object* root) {
 
 void Title(Object* group) {
     Object* ribbon = Child(group, "Title", {0.0f, kTop, 0.0f});
-    Sliced(ribbon, "offer_ribbon", 440.0f, 104.0f, 3, 48.0f);
+    AddSliced(ribbon, "offer_ribbon", 440.0f, 104.0f, 3, 48.0f);
     ui::Label* title = KeyText(Child(ribbon, "Label", {0.0f, 6.0f, 0.0f}), "offer_title", 48, engine::Color::White(),
                                380.0f, 70.0f, 4);
     title->SetEffect(ui::LabelEffect::Outline);
@@ -93,7 +84,7 @@ void Title(Object* group) {
 void Balance(Object* group, float y) {
     Object* balance = Child(group, "carat", {0.0f, y, 0.0f});
     Object* pill = Child(balance, "bg", {-36.0f, 0.0f, 0.0f});
-    Sliced(pill, "panel_dark", 250.0f, 64.0f, 2, 26.0f);
+    AddSliced(pill, "panel_dark", 250.0f, 64.0f, 2, 26.0f);
     AddSprite(Child(pill, "icon", {-92.0f, 0.0f, 0.0f}), "icon_carat", 50.0f, 50.0f)->SetDepth(3);
     card_parts::Text(Child(pill, "Label", {22.0f, 0.0f, 0.0f}), "0", 34, engine::Color::White(), 170.0f, 48.0f);
 
@@ -104,11 +95,11 @@ void Balance(Object* group, float y) {
 
 void CaratContinue(Object* buttons, float y) {
     Object* button = Touchable(Child(buttons, "Button_carat", {0.0f, y, 0.0f}), kButtonWidth, kButtonHeight, true);
-    Sliced(button, "button_green", kButtonWidth, kButtonHeight, 2);
+    AddSliced(button, "button_green", kButtonWidth, kButtonHeight, 2, 32.0f);
     Outlined(KeyText(Child(button, "Label", {-82.0f, 4.0f, 0.0f}), "offer_continue", 38, engine::Color::White(),
                      250.0f, 60.0f, 4));
     Object* price = Child(button, "carat", {132.0f, 2.0f, 0.0f});
-    Sliced(price, "panel_dark", 164.0f, 66.0f, 3, 26.0f, {1.0f, 1.0f, 1.0f, 0.75f});
+    AddSliced(price, "panel_dark", 164.0f, 66.0f, 3, 26.0f, {1.0f, 1.0f, 1.0f, 0.75f});
     AddSprite(Child(price, "icon", {-50.0f, 0.0f, 0.0f}), "icon_carat", 44.0f, 44.0f)->SetDepth(4);
     card_parts::Text(Child(price, "Label", {18.0f, 0.0f, 0.0f}), "100", 34, engine::Color::White(), 96.0f, 48.0f)
         ->SetDepth(5);
@@ -150,7 +141,7 @@ void PlusCarats(Object* buttons, float y) {
 
 void GiveUp(Object* buttons, float y) {
     Object* button = Touchable(Child(buttons, "Button_giveup", {0.0f, y, 0.0f}), 300.0f, 88.0f, true);
-    Sliced(button, "button_grey", 300.0f, 88.0f, 2);
+    AddSliced(button, "button_grey", 300.0f, 88.0f, 2, 32.0f);
     Outlined(KeyText(Child(button, "Label", {0.0f, 3.0f, 0.0f}), "offer_giveup", 34, engine::Color::White(), 260.0f,
                      56.0f, 4));
 }

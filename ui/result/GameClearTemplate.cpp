@@ -66,19 +66,11 @@ void Outline(ui::Label* label, engine::Color colour) {
     label->SetEffectDistance({2.5f, 2.5f});
 }
 
-ui::Sprite* Sliced(Object* object, const char* sprite, float width, float height, int depth) {
-    ui::Sprite* art = AddSprite(object, sprite, width, height);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({32, 32, 32, 32});
-    art->SetDepth(depth);
-    return art;
-}
-
 // A wide button with an icon and a caption.
 Object* WideButton(Object* parent, const char* name, const char* sprite, engine::Vec3 at, const char* icon,
                    const char* key) {
     Object* button = Child(parent, name, at);
-    Sliced(button, sprite, 300.0f, 100.0f, 3);
+    AddSliced(button, sprite, 300.0f, 100.0f, 3, 32.0f);
     button->AddComponent<ui::Collider>();
     button->AddComponent<ui::Button>()->pressScale = true;
     AddSprite(Child(button, "icon", {-100.0f, 4.0f, 0.0f}), icon, 56.0f, 56.0f)->SetDepth(4);
@@ -142,7 +134,7 @@ void RankSummary(Object* view) {
     summary->AddComponent<ui::Collider>()->size = {560.0f, 110.0f};
     summary->AddComponent<ui::Button>()->pressScale = true;
     Object* box = Child(Child(summary, "img"), "myrankbg");
-    Sliced(box, "panel_row", 560.0f, 110.0f, 3);
+    AddSliced(box, "panel_row", 560.0f, 110.0f, 3, 32.0f);
     AddSprite(Child(box, "icon", {-232.0f, 0.0f, 0.0f}), "icon_ranking", 60.0f, 60.0f, {0.95f, 0.66f, 0.18f, 1.0f})
         ->SetDepth(4);
     Object* world = Child(box, "global", {-110.0f, 0.0f, 0.0f});
@@ -205,7 +197,7 @@ Object* Gauge(Object* parent, const char* name, bool withCount) {
 void TopBar(Object* clear, Object* top2, Object* panel) {
     Object* top = Child(clear, "mode_top", {0.0f, kTopBarY, 0.0f});
     Object* carat = Child(top, "carat", {-95.0f, 0.0f, 0.0f});
-    Sliced(carat, "panel_dark", 240.0f, 72.0f, 3);
+    AddSliced(carat, "panel_dark", 240.0f, 72.0f, 3, 32.0f);
     AddSprite(Child(carat, "icon", {-92.0f, 0.0f, 0.0f}), "icon_carat", 58.0f, 58.0f)->SetDepth(4);
     Words(Child(carat, "Label", {18.0f, 0.0f, 0.0f}), "0", 36, engine::Color::White(), 150.0f, 50.0f);
     AddSprite(Child(carat, "plus", {108.0f, 0.0f, 0.0f}), "icon_plus", 34.0f, 34.0f, {0.4f, 0.9f, 0.5f, 1.0f})->SetDepth(4);
@@ -240,13 +232,13 @@ void Buttons(Object* clear, Object* panel) {
     pulse->to = {1.06f, 1.06f, 1.0f};
     pulse->duration = 0.6f;
     pulse->style = ui::PlayStyle::PingPong;
-    Sliced(face, "button_orange", 360.0f, 100.0f, 3);
+    AddSliced(face, "button_orange", 360.0f, 100.0f, 3, 32.0f);
     AddSprite(Child(face, "icon", {-120.0f, 4.0f, 0.0f}), "icon_ad", 58.0f, 58.0f)->SetDepth(4);
     AddSprite(Child(face, "carat", {-38.0f, 4.0f, 0.0f}), "icon_carat", 50.0f, 50.0f)->SetDepth(4);
     Outline(Words(Child(face, "Label", {60.0f, 4.0f, 0.0f}), "+30", 44, engine::Color::White(), 150.0f, 60.0f),
             {0.0f, 0.0f, 0.0f, 0.3f});
     Object* cover = Child(face, "cover");
-    ui::Sprite* grey = Sliced(cover, "button_grey", 360.0f, 100.0f, 5);
+    ui::Sprite* grey = AddSliced(cover, "button_grey", 360.0f, 100.0f, 5, 32.0f);
     grey->SetColor({1.0f, 1.0f, 1.0f, 0.85f});
     cover->SetActive(false);
 }
@@ -276,7 +268,7 @@ Object* Build(Object* parent) {
     grow->to = engine::Vec3::One();
     grow->duration = 0.15f;
     grow->method = ui::TweenMethod::EaseOut;
-    Sliced(card, "panel_popup", kCardWidth, kCardHeight, 2)->SetBorder({48, 48, 48, 48});
+    AddSliced(card, "panel_popup", kCardWidth, kCardHeight, 2, 32.0f)->SetBorder({48, 48, 48, 48});
     card->AddComponent<ui::Collider>();
 
     Object* panel = root;

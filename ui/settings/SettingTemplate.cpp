@@ -30,14 +30,6 @@ constexpr float kCardHeight = 1180.0f;
 constexpr float kTop = kCardHeight / 2.0f;
 constexpr float kRowWidth = 600.0f;
 
-ui::Sprite* Sliced(Object* object, const char* sprite, float width, float height, int depth, float border = 24.0f) {
-    ui::Sprite* art = AddSprite(object, sprite, width, height);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({border, border, border, border});
-    art->SetDepth(depth);
-    return art;
-}
-
 // A label that shows the text of `key` in the player's language, larger for Arabic.
 ui::Label* Localized(Object* object, const char* key, int size, engine::Color colour, float width, float height,
                      int depth = 4) {
@@ -59,7 +51,7 @@ void Clickable(Object* object, float width, float height) {
 // pictures).
 void SwitchRow(Object* card, const char* name, float y, const char* icon, const char* captionKey) {
     Object* row = Child(card, name, {0.0f, y, 0.0f});
-    Sliced(row, "panel_row", kRowWidth, 96.0f, 2);
+    AddSliced(row, "panel_row", kRowWidth, 96.0f, 2);
     AddSprite(Child(row, "icon", {-250.0f, 0.0f, 0.0f}), icon, 60.0f, 60.0f, {0.45f, 0.33f, 0.22f, 1.0f})->SetDepth(3);
     Object* caption = Child(row, "Label", {-60.0f, 0.0f, 0.0f});
     Localized(caption, captionKey, 32, card_parts::kInk, 300.0f, 56.0f);
@@ -76,7 +68,7 @@ void ActionButton(Object* card, std::string_view name, engine::Vec3 at, const ch
     constexpr float kWidth = 290.0f;
     constexpr float kHeight = 92.0f;
     Object* button = Child(card, std::string(name), at);
-    Sliced(button, face, kWidth, kHeight, 2, 32.0f);
+    AddSliced(button, face, kWidth, kHeight, 2, 32.0f);
     Clickable(button, kWidth, kHeight);
     AddSprite(Child(button, "icon", {-108.0f, 2.0f, 0.0f}), icon, 50.0f, 50.0f)->SetDepth(3);
     ui::Label* caption =
@@ -99,7 +91,7 @@ void LanguageChoiceGroup(Object* card, float y) {
         const float x = -225.0f + static_cast<float>(index % 4) * 150.0f;
         const float row = index < 4 ? -10.0f : -80.0f;
         Object* button = Child(group, "Button_" + std::string(option.key), {x, row, 0.0f});
-        Sliced(button, "panel_row", kWidth, kHeight, 2, 20.0f);
+        AddSliced(button, "panel_row", kWidth, kHeight, 2, 20.0f);
         Clickable(button, kWidth, kHeight);
         Object* name = Child(button, "Label");
         if (option.nameKey.empty()) {
@@ -114,7 +106,7 @@ void LanguageChoiceGroup(Object* card, float y) {
 // The support reward: the gift, the button's title and the player's support id under it.
 void RewardButton(Object* card, float y) {
     Object* button = Child(card, std::string(kReward), {0.0f, y, 0.0f});
-    Sliced(button, "panel_row", kRowWidth, 100.0f, 2);
+    AddSliced(button, "panel_row", kRowWidth, 100.0f, 2);
     Clickable(button, kRowWidth, 100.0f);
     AddSprite(Child(button, "icon", {-250.0f, 0.0f, 0.0f}), "icon_gift", 60.0f, 60.0f, {0.95f, 0.55f, 0.15f, 1.0f})
         ->SetDepth(3);

@@ -30,14 +30,6 @@ constexpr float kCardHeight = 1160.0f;
 constexpr float kTop = kCardHeight / 2.0f;
 constexpr float kRowWidth = 620.0f;
 
-ui::Sprite* Sliced(Object* object, const char* sprite, float width, float height, int depth, float border = 24.0f) {
-    ui::Sprite* art = AddSprite(object, sprite, width, height);
-    art->SetType(ui::SpriteType::Sliced);
-    art->SetBorder({border, border, border, border});
-    art->SetDepth(depth);
-    return art;
-}
-
 ui::Label* Text(Object* object, const std::string& text, int size, engine::Color colour, float width, float height,
                 int depth = 4) {
     ui::Label* label = card_parts::Text(object, text, size, colour, width, height);
@@ -49,7 +41,7 @@ ui::Label* Text(Object* object, const std::string& text, int size, engine::Color
 // its caption.
 void TabToggle(Object* card, std::string_view path, engine::Vec3 at, const char* icon, const char* caption) {
     Object* toggle = Child(card, std::string(path.substr(path.rfind('/') + 1)), at);
-    Sliced(toggle, "panel_row", 200.0f, 110.0f, 2);
+    AddSliced(toggle, "panel_row", 200.0f, 110.0f, 2);
     toggle->AddComponent<ui::Collider>();
     auto* value = toggle->AddComponent<ui::Toggle>();
     value->group = 1;
@@ -57,7 +49,7 @@ void TabToggle(Object* card, std::string_view path, engine::Vec3 at, const char*
     AddSprite(iconNode, icon, 62.0f, 62.0f)->SetDepth(3);
     // Lies over the whole tab while the icon sits lowered (ShopPanel moves it to 6 above the middle).
     Object* cover = Child(iconNode, "cover", {0.0f, -6.0f, 0.0f});
-    ui::Sprite* dim = Sliced(cover, "panel_row", 200.0f, 110.0f, 5);
+    ui::Sprite* dim = AddSliced(cover, "panel_row", 200.0f, 110.0f, 5);
     dim->SetColor({0.93f, 0.89f, 0.80f, 0.6f});
     Text(Child(toggle, "Label", {0.0f, -36.0f, 0.0f}), caption, 24, card_parts::kInk, 180.0f, 30.0f);
 }
@@ -67,14 +59,14 @@ void TabToggle(Object* card, std::string_view path, engine::Vec3 at, const char*
 void BuyButton(Object* entry, float x, float width, float height) {
     Object* button = Child(entry, "Button", {x, 0.0f, 0.0f});
     Object* buy = Child(button, "Labe_Background");
-    Sliced(buy, "button_green", width, height, 3, 32);
+    AddSliced(buy, "button_green", width, height, 3, 32);
     buy->AddComponent<ui::Collider>();
     buy->AddComponent<ui::Button>()->pressScale = true;
     ui::Label* price = Text(Child(buy, "Label_Cash"), "-", 32, engine::Color::White(), width - 24.0f, height - 20.0f, 5);
     price->SetEffect(ui::LabelEffect::Outline);
     price->SetEffectColor({0.0f, 0.0f, 0.0f, 0.35f});
     Object* cover = Child(button, "cover");
-    ui::Sprite* grey = Sliced(cover, "button_grey", width, height, 6, 32);
+    ui::Sprite* grey = AddSliced(cover, "button_grey", width, height, 6, 32);
     grey->SetAlpha(0.95f);
     Text(Child(cover, "Label"), "Owned", 30, engine::Color::White(), width - 24.0f, height - 20.0f, 7);
     cover->SetActive(false);
@@ -100,7 +92,7 @@ void CaratList(Object* page) {
     for (int index = 0; index < 7; ++index) {
         const ShopProduct& product = kShopProducts[static_cast<std::size_t>(index)];
         Object* entry = Child(list, std::string(product.entry), {0.0f, 300.0f - index * 112.0f, 0.0f});
-        Sliced(entry, "panel_row", kRowWidth, 102.0f, 2);
+        AddSliced(entry, "panel_row", kRowWidth, 102.0f, 2);
         const bool removeAds = product.kind == ShopProductKind::RemoveAds;
         AddSprite(Child(entry, "icon", {-250.0f, 0.0f, 0.0f}), removeAds ? "icon_ad" : "icon_carat", 70.0f, 70.0f)
             ->SetDepth(3);
@@ -128,9 +120,9 @@ void PackageList(Object* page) {
     for (int index = 0; index < 3; ++index) {
         const ShopProduct& product = kShopProducts[static_cast<std::size_t>(7 + index)];
         Object* entry = Child(list, std::string(product.entry), {0.0f, 210.0f - index * 250.0f, 0.0f});
-        Sliced(entry, "panel_row", kRowWidth, 226.0f, 2);
+        AddSliced(entry, "panel_row", kRowWidth, 226.0f, 2);
         Object* ribbon = Child(entry, "ribbon", {0.0f, 78.0f, 0.0f});
-        Sliced(ribbon, looks[index].ribbon, kRowWidth - 24.0f, 56.0f, 3, 28);
+        AddSliced(ribbon, looks[index].ribbon, kRowWidth - 24.0f, 56.0f, 3, 28);
         ui::Label* title = Text(Child(ribbon, "Label"), Account::Instance()->GetProductName(product.code), 32,
                                 engine::Color::White(), kRowWidth - 60.0f, 44.0f, 5);
         title->SetEffect(ui::LabelEffect::Outline);
@@ -159,7 +151,7 @@ Object* Build(Object* parent) {
     Text(title, "Shop", 44, card_parts::kInk, 240.0f, 60.0f);
     Object* balance = Child(content, "carat", {-200.0f, kTop - 50.0f, 0.0f});
     Object* pill = Child(balance, "carat");
-    Sliced(pill, "panel_dark", 220.0f, 62.0f, 2, 20);
+    AddSliced(pill, "panel_dark", 220.0f, 62.0f, 2, 20);
     AddSprite(Child(pill, "icon", {-82.0f, 0.0f, 0.0f}), "icon_carat", 50.0f, 50.0f)->SetDepth(3);
     Text(Child(pill, "Label", {22.0f, 0.0f, 0.0f}), "0", 32, engine::Color::White(), 150.0f, 46.0f);
 
