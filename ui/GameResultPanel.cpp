@@ -171,12 +171,17 @@ void GameResultPanel::OnClickAdContinue() {
     Log("result_continue_click");
     check_ad.Start();
     StartLoading();
+    AskVideo(&GameResultPanel::m_viewvideo);
+}
+
+// A rewarded video of the offer's spot; its answer starts `followUp` (the ad continue's or the +30's).
+void GameResultPanel::AskVideo(AdWait GameResultPanel::*followUp) {
     engine::Ref<GameResultPanel> self(this);
     AdMgr::Instance()->ShowRewardAd(
-        [self](AdMgr::ADRewardType answer) {
+        [self, followUp](AdMgr::ADRewardType answer) {
             GameResultPanel* offer = self.Get();
             if (offer != nullptr && answer != AdMgr::ADRewardType::Playing) {
-                offer->OnVideoAnswer(answer == AdMgr::ADRewardType::Close, &GameResultPanel::m_viewvideo);
+                offer->OnVideoAnswer(answer == AdMgr::ADRewardType::Close, followUp);
             }
         },
         kVideoSpot);
@@ -189,15 +194,7 @@ void GameResultPanel::OnClickPlus30() {
     Log("result_plus30_click");
     check_ad.Start();
     StartLoading();
-    engine::Ref<GameResultPanel> self(this);
-    AdMgr::Instance()->ShowRewardAd(
-        [self](AdMgr::ADRewardType answer) {
-            GameResultPanel* offer = self.Get();
-            if (offer != nullptr && answer != AdMgr::ADRewardType::Playing) {
-                offer->OnVideoAnswer(answer == AdMgr::ADRewardType::Close, &GameResultPanel::m_viewvideo_ad);
-            }
-        },
-        kVideoSpot);
+    AskVideo(&GameResultPanel::m_viewvideo_ad);
 }
 
 void GameResultPanel::OnVideoAnswer(bool closed, AdWait GameResultPanel::*followUp) {

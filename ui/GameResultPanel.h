@@ -102,6 +102,7 @@ private:
     void SetFadeDelay(float delay);
     void AnswerVideoPaid(std::string_view event);
     // The final answer of a video asked for by a button: `followUp` waits to read its reward.
+    void AskVideo(AdWait GameResultPanel::*followUp);
     void OnVideoAnswer(bool closed, AdWait GameResultPanel::*followUp);
     void StartRewardedInterstitial();
     void FollowUpAdContinue();
