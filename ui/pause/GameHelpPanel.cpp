@@ -50,21 +50,8 @@ Object* Arrow(Object* pager, const char* name, const char* sprite, float x) {
 Object* BuildHelp(Object* parent) {
     Object* root = engine::CreateObject(std::string(GameHelpPanel::kTemplate), parent);
     root->AddComponent<ui::Panel>()->SetDepth(popup_templates::kPopupDepth);
-    Object* backdrop = Child(root, "Backdrop");
-    AddSprite(backdrop, "white", ui::UIRoot::kDesignWidth, ui::UIRoot::kDesignHeight * 2.0f, {0.02f, 0.03f, 0.08f, 0.6f})
-        ->SetMaterial("Sprite");
-    backdrop->AddComponent<ui::GrabPass>()->color = {0.55f, 0.58f, 0.70f, 1.0f};
-    backdrop->AddComponent<ui::Collider>();
-
-    Object* content = Child(root, "Group_Content");
-    auto* grow = content->AddComponent<ui::TweenScale>();
-    grow->from = {0.9f, 0.9f, 1.0f};
-    grow->to = engine::Vec3::One();
-    grow->duration = 0.15f;
-    grow->method = ui::TweenMethod::EaseOut;
-
-    Object* card = Child(content, "Sprite_Background");
-    card_parts::Face(card, kCardWidth, kCardHeight);
+    Object* card = card_parts::BuildCard(root, kCardWidth, kCardHeight);
+    Object* content = card->Parent();
     Object* header = Child(card, "Header", {0.0f, kCardHeight / 2.0f - 6.0f, 0.0f});
     ui::Sprite* ribbon = AddSprite(header, "panel_header", 400.0f, 88.0f);
     ribbon->SetType(ui::SpriteType::Sliced);
