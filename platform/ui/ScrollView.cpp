@@ -9,6 +9,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WrapList.h"
 
 namespace ui {
 namespace {
@@ -77,31 +78,53 @@ engine::Vec3 ScrollView::ConstrainOffset() const {
     const Panel* panel = GetPanel();
     if (panel == nullptr || panel->GetClipping() == Clipping::None) return {};
     const engine::Object& object = Transform();
-    float left = std::numeric_limits<float>::max();
-    float bottom = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float top = std::numeric_limits<float>::lowest();
-    bool any = false;
+    // The content's extent on each axis, in the scroll view's space.
+    struct Extent {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        bool Any() const { return low <= high; }
+        void Take(float at) {
+            low = std::min(low, at);
+            high = std::max(high, at);
+        }
+    };
+    Extent across;
+    Extent up;
     for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
         if (widget->GetObject() == &object) continue;
         for (engine::Vec2 corner : widget->WorldCorners()) {
             const engine::Vec2 local = object.InverseTransformPoint(engine::Vec3(corner)).XY();
-            left = std::min(left, local.x);
-            right = std::max(right, local.x);
-            bottom = std::min(bottom, local.y);
-            top = std::max(top, local.y);
-            any = true;
+            across.Take(local.x);
+            up.Take(local.y);
         }
     }
-    if (!any) return {};
+    // A recycling list hides its rows outside the view, yet they are still content, each a whole
+    // item along the list: without them a fling past the list's end, once every row is hidden,
+    // would find nothing to come back over.
+    for (const WrapList* list : object.GetComponentsInChildren<WrapList>()) {
+        const bool vertical = list->orientation == ListOrientation::Vertical;
+        const float half = static_cast<float>(list->itemSize) * 0.5f;
+        for (const engine::Object* row : list->Rows()) {
+            for (const float side : {-half, half}) {
+                const engine::Vec3 edge = row->LocalPosition() + (vertical ? engine::Vec3{0.0f, side, 0.0f} : engine::Vec3{side, 0.0f, 0.0f});
+                const engine::Vec2 local = object.InverseTransformPoint(list->Transform().TransformPoint(edge)).XY();
+                if (vertical) up.Take(local.y);
+                else across.Take(local.x);
+            }
+        }
+    }
+    const float left = across.low;
+    const float right = across.high;
+    const float bottom = up.low;
+    const float top = up.high;
     const auto clip = panel->LocalCorners();
     engine::Vec2 offset;
     // Content smaller than the view sits at its top (and left); larger content must cover it.
-    if (movement != Movement::Horizontal) {
+    if (movement != Movement::Horizontal && up.Any()) {
         if (top - bottom <= clip[2].y - clip[0].y || top < clip[2].y) offset.y = clip[2].y - top;
         else if (bottom > clip[0].y) offset.y = clip[0].y - bottom;
     }
-    if (movement != Movement::Vertical) {
+    if (movement != Movement::Vertical && across.Any()) {
         if (right - left <= clip[2].x - clip[0].x || left > clip[0].x) offset.x = clip[0].x - left;
         else if (right < clip[2].x) offset.x = clip[2].x - right;
     }
@@ -137,7 +160,13 @@ void ScrollView::OnFrame() {
         }
         return;
     }
-    if (pressed || momentum == engine::Vec3{}) return;
+    if (pressed) {
+        // Held, the carried speed dies out as when let go, so that it is the speed of the last
+        // moves and not the sum of the whole drag.
+        momentum *= std::max(0.0f, 1.0f - dampenStrength * delta);
+        return;
+    }
+    if (momentum == engine::Vec3{}) return;
     MoveRelative(momentum);
     momentum *= std::max(0.0f, 1.0f - dampenStrength * delta);
     if (momentum.SqrLength() < kStopDistance * kStopDistance) {
