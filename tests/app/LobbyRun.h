@@ -32,7 +32,8 @@ protected:
         }
         return lines + Frames(at + frames + 1) + " release\n";
     }
-    static std::string Point(int x, int y) { return std::to_string(360 + x) + " " + std::to_string(640 - y); }
+    // The script's screen pixels have their origin at the bottom left and y up, as the design's.
+    static std::string Point(int x, int y) { return std::to_string(360 + x) + " " + std::to_string(640 + y); }
 
     // A player who has cleared stages 1 to 11, each with two or three stars.
     static SaveData ReturningPlayer() {
