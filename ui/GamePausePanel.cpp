@@ -18,11 +18,14 @@
 #include "play/Game.h"
 #include "play/screens/PauseScreen.h"
 #include "services/analytics/FirebaseMgr.h"
+#include "platform/ui/UIRoot.h"
 #include "services/share/SharingButton.h"
+#include "ui/ads/HouseBannerView.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelUtility.h"
 #include "ui/pause/GameHelpPanel.h"
 #include "ui/pause/PauseAdPacing.h"
+#include "ui/pause/PauseMenuFit.h"
 #include "ui/pause/PauseMenuTemplate.h"
 #include "ui/popups/LoadingVer2Panel.h"
 #include "ui/popups/PopupButtons.h"
@@ -169,7 +172,23 @@ void GamePausePanel::Open(int stagenum, PlayMode gamemode) {
     AdMgr* ads = AdMgr::Instance();
     ads->Destroy_banner(false);
     ads->ShowSquareBannerAd(false);
+    PlaceBelowSquareBanner(ads->m_Squarebanner_ison);
     TimeManager::Instance()->Pause();
+}
+
+void GamePausePanel::PlaceBelowSquareBanner(bool bannerUp) {
+    pause_menu::Fit fit;
+    const ui::UIRoot* root = GetObject()->GetComponentInParent<ui::UIRoot>();
+    if (bannerUp && root != nullptr) {
+        const BandBelowBanner band = FreeBandBelow(HouseBannerFormat::Square, *root);
+        fit = pause_menu::FitIntoBand(band.top, band.bottom, pause_menu::kMenuTop, pause_menu::kMenuBottom);
+    }
+    if (engine::Object* card = m_pausegroup.Get()) {
+        card->SetLocalPosition({0.0f, fit.y, 0.0f});
+        card->SetLocalScale({fit.scale, fit.scale, 1.0f});
+    }
+    // The confirmation stands over the card; its dimmer spans the screen, so it moves but keeps its size.
+    if (engine::Object* confirmation = m_PopupObj.Get()) confirmation->SetLocalPosition({0.0f, fit.y, 0.0f});
 }
 
 void GamePausePanel::ShowSwitches() {

@@ -122,6 +122,8 @@ private:
     // Sets the answer and reports it, the menu staying open.
     void Report(MessageResult outcome);
     void ShowSwitches();
+    // The card in view below the square banner while it is up, centred at full size otherwise.
+    void PlaceBelowSquareBanner(bool bannerUp);
     void StartLoading();
     void CloseLoading();
     // After the lock, the group is shown afresh (and the confirmation's buttons take touches).

@@ -248,12 +248,19 @@ void Canvas::DrawSprite(std::string_view name, Rect rect, const SpriteStyle& sty
     const float sourceRows[4] = {0.0f, static_cast<float>(border.top), height - border.bottom, height};
     const float targetColumns[4] = {0.0f, border.left * shrink, rect.width - border.right * shrink, rect.width};
     const float targetRows[4] = {0.0f, border.top * shrink, rect.height - border.bottom * shrink, rect.height};
+    // The pieces meet on whole pixels: edges at a fraction of a pixel leave a thin seam between
+    // them when the sprite is drawn scaled.
+    float edgesX[4];
+    float edgesY[4];
+    for (int edge = 0; edge < 4; ++edge) {
+        edgesX[edge] = std::round(rect.x + targetColumns[edge]);
+        edgesY[edge] = std::round(rect.y + targetRows[edge]);
+    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             Rect source{left + sourceColumns[column], top + sourceRows[row], sourceColumns[column + 1] - sourceColumns[column],
                         sourceRows[row + 1] - sourceRows[row]};
-            Rect target{rect.x + targetColumns[column], rect.y + targetRows[row],
-                        targetColumns[column + 1] - targetColumns[column], targetRows[row + 1] - targetRows[row]};
+            Rect target{edgesX[column], edgesY[row], edgesX[column + 1] - edgesX[column], edgesY[row + 1] - edgesY[row]};
             // A flipped sprite mirrors the pieces' places as well as each piece.
             if (style.flipX) target.x = rect.x + rect.width - (target.x - rect.x) - target.width;
             if (style.flipY) target.y = rect.y + rect.height - (target.y - rect.y) - target.height;

@@ -28,26 +28,41 @@ constexpr float kTopBannerAspect = 50.0f / 320.0f;
 constexpr float kTopBannerMinPoints = 50.0f;
 constexpr float kTopBannerMaxPoints = 90.0f;
 
-}  // namespace
+// The device's safe area on a UI root, in its design units about the screen's centre.
+struct SafeRect {
+    float top;
+    float bottom;
+    float centreX;
+    float width;
+};
 
-BannerPlacement PlaceBanner(HouseBannerFormat format, const ui::UIRoot& root) {
+SafeRect SafeAreaOn(const ui::UIRoot& root) {
     const device::DeviceFacilities& facilities = device::Current();
     const device::ScreenSize screen = facilities.Screen();
     const device::SafeArea safe = facilities.GetSafeArea();
     const float unitsPerPixel = static_cast<float>(root.ActiveHeight()) / static_cast<float>(screen.height);
-    const float safeTop = (safe.y + safe.height - screen.height / 2.0f) * unitsPerPixel;
-    const float safeCentreX = (safe.x + safe.width / 2.0f - screen.width / 2.0f) * unitsPerPixel;
-    const float safeWidth = safe.width * unitsPerPixel;
+    return {(safe.y + safe.height - screen.height / 2.0f) * unitsPerPixel, (safe.y - screen.height / 2.0f) * unitsPerPixel,
+            (safe.x + safe.width / 2.0f - screen.width / 2.0f) * unitsPerPixel, safe.width * unitsPerPixel};
+}
 
+}  // namespace
+
+BannerPlacement PlaceBanner(HouseBannerFormat format, const ui::UIRoot& root) {
+    const SafeRect safe = SafeAreaOn(root);
     engine::Vec2 size;
     if (format == HouseBannerFormat::Square) {
         const AdsSdk::BannerSize square = AdsSdk::BannerSize::Square();
         size = {square.width * kUnitsPerPoint, square.height * kUnitsPerPoint};
     } else {
-        const float points = std::clamp(safeWidth / kUnitsPerPoint * kTopBannerAspect, kTopBannerMinPoints, kTopBannerMaxPoints);
-        size = {safeWidth, points * kUnitsPerPoint};
+        const float points = std::clamp(safe.width / kUnitsPerPoint * kTopBannerAspect, kTopBannerMinPoints, kTopBannerMaxPoints);
+        size = {safe.width, points * kUnitsPerPoint};
     }
-    return {{safeCentreX, safeTop - size.y / 2.0f}, size};
+    return {{safe.centreX, safe.top - size.y / 2.0f}, size};
+}
+
+BandBelowBanner FreeBandBelow(HouseBannerFormat format, const ui::UIRoot& root) {
+    const BannerPlacement banner = PlaceBanner(format, root);
+    return {banner.center.y - banner.size.y / 2.0f, SafeAreaOn(root).bottom};
 }
 
 HouseBannerView* HouseBannerView::Create(ui::UIRoot& root, HouseBannerFormat format, std::function<void()> onClicked) {

@@ -31,6 +31,15 @@ struct BannerPlacement {
 // point, as on a phone 360 points wide).
 BannerPlacement PlaceBanner(HouseBannerFormat format, const ui::UIRoot& root);
 
+// The part of the safe area a banner of `format` leaves free below it on `root`, in design units:
+// from the banner's lower edge down to the safe area's bottom. What a screen lays out there stays
+// in view and takes its touches while the banner is up.
+struct BandBelowBanner {
+    float top;
+    float bottom;
+};
+BandBelowBanner FreeBandBelow(HouseBannerFormat format, const ui::UIRoot& root);
+
 class HouseBannerView : public engine::Component {
 public:
     // Above the game's screens and popups (the pause menu shows the square banner), below the

@@ -27,7 +27,7 @@
 //               particle or the effect)
 //   start       "start_bg", "start_logo", "start_checkbox", "start_check", "start_scroll_track",
 //               "start_scroll_thumb" (the start and title screens)
-//   lobby       "lobby_finger" (the hint hand), "lobby_notice_dot", "lobby_more_games"
+//   lobby       "lobby_finger" (the hint hand), "lobby_notice_dot", "lobby_more_games", "lobby_package"
 //   stage map   "qelvo_intitle_stage_bg_1" (cleared), "_2" (current), "_off" (not yet available),
 //               "qelvo_intitle_stage_lock", "qelvo_intitle_stage_glow", "qelvo_intitle_line", "_line_on",
 //               "qelvo_intitle_map_ground"

@@ -1,5 +1,5 @@
-// The lobby's own pieces: the hint hand over the first stage, the missions' notice dot and the
-// more-games icon.
+// The lobby's own pieces: the hint hand over the first stage, the missions' notice dot, the
+// more-games icon and the packages' box.
 
 #include "ui/art/ArtFamilies.h"
 #include "ui/art/ArtShapes.h"
@@ -42,12 +42,21 @@ Shape MoreGamesIcon() {
                  Union(RoundedRect(12, 34, 18, 18, 4), RoundedRect(34, 34, 18, 18, 4)));
 }
 
+// A carton with its lid lifted a little and a star on its side: the shop's packages, unlike the
+// time bonus's gift with its bow.
+Shape PackageIcon() {
+    Shape lid = RoundedRect(9, 14, 46, 11, 3);
+    Shape carton = RoundedRect(13, 28, 38, 26, 3);
+    return Subtract(Union(lid, carton), Star(32, 42, 9.5f, 4.2f));
+}
+
 }  // namespace
 
 void AddLobbyArt(RecipeTable& add) {
     add("lobby_finger", 100, 116, {}, PaintHintHand);
     add("lobby_notice_dot", 32, 32, {}, PaintNoticeDot);
     add("lobby_more_games", 64, 64, {}, [](Image& image) { PaintIcon(image, MoreGamesIcon()); });
+    add("lobby_package", 64, 64, {}, [](Image& image) { PaintIcon(image, PackageIcon()); });
 }
 
 }  // namespace art

@@ -134,7 +134,7 @@ void BuildBottom(Object* lobby, TitlePanel* panel) {
         caption->SetFontSize(44);
         panel->nextStageLabel = caption;
     }
-    RoundButton(bottom, "Button_Package", "button_circle_orange", "icon_gift", {-285.0f, kPlayRowY, 0.0f}, 100.0f,
+    RoundButton(bottom, "Button_Package", "button_circle_orange", "lobby_package", {-285.0f, kPlayRowY, 0.0f}, 100.0f,
                 Call(panel, &TitlePanel::OnClickStore_Package));
     RoundButton(bottom, "Button_MoreGames", "button_circle_blue", "lobby_more_games", {285.0f, kPlayRowY, 0.0f}, 100.0f,
                 Call(panel, &TitlePanel::OnMoreGamesBtn));

@@ -21,8 +21,6 @@ namespace {
 using engine::Object;
 using namespace template_parts;
 
-constexpr float kCardWidth = 600.0f;
-constexpr float kCardHeight = 900.0f;
 constexpr float kRowWidth = 520.0f;
 constexpr float kWideButton = 460.0f;
 
@@ -89,8 +87,8 @@ void BuildCard(Object& node) {
     Object* card = Child(content, "Sprite_Background");
     card_parts::Face(card, kCardWidth, kCardHeight);
 
-    Object* header = Child(card, "Header", {0.0f, kCardHeight / 2.0f - 6.0f, 0.0f});
-    ui::Sprite* ribbon = AddSprite(header, "panel_header", 380.0f, 88.0f);
+    Object* header = Child(card, "Header", {0.0f, kHeaderY, 0.0f});
+    ui::Sprite* ribbon = AddSprite(header, "panel_header", 380.0f, kHeaderHeight);
     ribbon->SetType(ui::SpriteType::Sliced);
     ribbon->SetBorder({40, 30, 40, 30});
     ribbon->SetDepth(2);

@@ -27,6 +27,14 @@ namespace pause_menu {
 inline constexpr int kMenuDepth = 50;
 inline constexpr int kConfirmationDepth = 52;
 
+// The card of Group_Content about its centre, the title ribbon standing out above it.
+inline constexpr float kCardWidth = 600.0f;
+inline constexpr float kCardHeight = 900.0f;
+inline constexpr float kHeaderY = kCardHeight / 2.0f - 6.0f;
+inline constexpr float kHeaderHeight = 88.0f;
+inline constexpr float kMenuTop = kHeaderY + kHeaderHeight / 2.0f;
+inline constexpr float kMenuBottom = -kCardHeight / 2.0f;
+
 void Build(engine::Object& node);
 
 }  // namespace pause_menu
