@@ -17,6 +17,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "platform/log/Log.h"
+#include "platform/text/LabelLocalization.h"
 #include "platform/ui/DeviceScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -82,6 +83,11 @@ void TitlePanel::OnBegin() {
     if (TimeManager::Exists()) TimeManager::Instance()->AccelEnd();
     CheckAchievement();
     LoadData();
+    languageSource = &text::CurrentLocalization();
+    engine::Ref<TitlePanel> self(this);
+    languageSubscription = languageSource->Subscribe([self](const std::string&) {
+        if (TitlePanel* lobby = self.Get()) lobby->ShowNextStage();
+    });
     if (LobbyRewards* daily = rewards.Get()) daily->StartLoading();
     if (!Account::Instance()->m_adfreebuy) AdMgr::Instance()->ShowBannerAd(false);
     ropetime = 0.0f;
@@ -112,12 +118,17 @@ void TitlePanel::LoadData() {
     ShowBalance();
     const int next = NextStage();
     if (ui::Label* stars = mystars.Get()) stars->SetText(std::to_string(account->CurrentStarCount()));
-    if (ui::Label* stage = nextStageLabel.Get()) {
-        const std::string& word = account->score_label_stage_key;
-        stage->SetText((word.empty() ? std::string("Stage") : word) + " " + std::to_string(next));
-    }
+    ShowNextStage();
     logging::Info("TitlePanel > stage {0} is next ({1} stars, {2} carats)", next, account->CurrentStarCount(),
                   account->MyQelvo());
+}
+
+void TitlePanel::ShowNextStage() {
+    ui::Label* stage = nextStageLabel.Get();
+    if (stage == nullptr) return;
+    const text::Localization& texts = text::CurrentLocalization();
+    const std::string word = texts.HasKey("stage") ? texts.Get("stage") : std::string("Stage");
+    stage->SetText(text::ShapeWhenArabic(word + " " + std::to_string(NextStage()), texts.Language()));
 }
 
 void TitlePanel::SetLevel(int level) {
@@ -340,6 +351,8 @@ void TitlePanel::TickRopeTimer() {
 
 void TitlePanel::OnTeardown() {
     Panel::OnTeardown();
+    if (languageSource != nullptr) languageSource->Unsubscribe(languageSubscription);
+    languageSource = nullptr;
     if (!instance || instance.Get() == this) instance.Reset();
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/text/Localization.h"
 #include "ui/framework/Panel.h"
 #include "ui/lobby/LobbyLayout.h"
 
@@ -124,8 +125,14 @@ public:
     int ropecount = 0;
 
 private:
+    // The Play button's caption follows a language switched in the settings.
+    text::Localization* languageSource = nullptr;
+    text::Localization::Subscription languageSubscription = 0;
+
     void TakeLayoutFactors();
     void LoadData();
+    // The Play button's caption: the word for stage in the texts' language, and the next stage.
+    void ShowNextStage();
     void SetLevel(int level);
     void ShowHintFinger();
     void OnContinueAnswer(MessageResult answer);
