@@ -20,12 +20,11 @@
 #include "services/analytics/FirebaseMgr.h"
 #include "platform/ui/UIRoot.h"
 #include "services/share/SharingButton.h"
-#include "ui/ads/HouseBannerView.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelUtility.h"
 #include "ui/pause/GameHelpPanel.h"
 #include "ui/pause/PauseAdPacing.h"
-#include "ui/pause/PauseMenuFit.h"
+#include "ui/framework/BandFit.h"
 #include "ui/pause/PauseMenuTemplate.h"
 #include "ui/popups/LoadingVer2Panel.h"
 #include "ui/popups/PopupButtons.h"
@@ -177,12 +176,8 @@ void GamePausePanel::Open(int stagenum, PlayMode gamemode) {
 }
 
 void GamePausePanel::PlaceBelowSquareBanner(bool bannerUp) {
-    pause_menu::Fit fit;
-    const ui::UIRoot* root = GetObject()->GetComponentInParent<ui::UIRoot>();
-    if (bannerUp && root != nullptr) {
-        const BandBelowBanner band = FreeBandBelow(HouseBannerFormat::Square, *root);
-        fit = pause_menu::FitIntoBand(band.top, band.bottom, pause_menu::kMenuTop, pause_menu::kMenuBottom);
-    }
+    const band_fit::Fit fit = band_fit::BelowSquareBanner(bannerUp, GetObject()->GetComponentInParent<ui::UIRoot>(),
+                                                          pause_menu::kMenuTop, pause_menu::kMenuBottom);
     if (engine::Object* card = m_pausegroup.Get()) {
         card->SetLocalPosition({0.0f, fit.y, 0.0f});
         card->SetLocalScale({fit.scale, fit.scale, 1.0f});

@@ -7,12 +7,13 @@
 
 namespace {
 
-// Screen pixels, y up from the bottom of the 720 x 1280 screen.
+// Screen pixels, y up from the bottom of the 720 x 1280 screen; the settings stand below the
+// square banner the lobby puts up as they open.
 constexpr const char* kPauseButton = "45 1225";
 constexpr const char* kSettingsButton = "500 1135";
-constexpr const char* kKorean = "285 790";
-constexpr const char* kArabic = "585 790";
-constexpr const char* kSettingsClose = "642 1180";
+constexpr const char* kKorean = "310 516";
+constexpr const char* kArabic = "511 516";
+constexpr const char* kSettingsClose = "549 780";
 
 std::string TapAt(int at, const char* where) {
     return Frames(at) + " press " + where + "\n" + Frames(at + 2) + " release\n";

@@ -24,7 +24,7 @@ Object* BuildCard(Object* root, float width, float height) {
 
     Object* content = Child(root, "Group_Content");
     auto* grow = content->AddComponent<ui::TweenScale>();
-    grow->from = {0.9f, 0.9f, 1.0f};
+    grow->from = {kGrowFrom, kGrowFrom, 1.0f};
     grow->to = engine::Vec3::One();
     grow->duration = 0.15f;
     grow->method = ui::TweenMethod::EaseOut;

@@ -15,6 +15,9 @@ namespace card_parts {
 // Text on the cream card.
 inline constexpr engine::Color kInk{0.29f, 0.20f, 0.13f, 1.0f};
 
+// The card grows in from this share of its size.
+inline constexpr float kGrowFrom = 0.9f;
+
 // The backdrop and the card of `width` x `height` under `root`; returns the card, centred.
 engine::Object* BuildCard(engine::Object* root, float width, float height);
 // The cream face of `width` x `height` on `card`, which takes the touches that land on it.

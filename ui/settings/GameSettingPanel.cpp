@@ -18,6 +18,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UIRoot.h"
 #include "services/ads/AdMgr.h"
 #include "services/consent/Admgr_UMP.h"
 #include "services/consent/ConsentModule.h"
@@ -26,6 +28,7 @@
 #include "services/share/SharingButton.h"
 #include "services/store/BillingMgr.h"
 #include "services/store/StoreManager.h"
+#include "ui/framework/BandFit.h"
 #include "ui/framework/CardParts.h"
 #include "ui/framework/PanelUtility.h"
 #include "ui/popups/AnalyticsEvent.h"
@@ -124,10 +127,27 @@ void GameSettingPanel::OnCreate() {
     }
 }
 
+// The lobby puts the square banner up as the settings open: the card goes into the space below it.
+void GameSettingPanel::PlaceBelowSquareBanner() {
+    engine::Object* content = GetObject()->Find(std::string(setting_template::kContent));
+    if (content == nullptr) return;
+    const float half = setting_template::kCardHeight / 2.0f;
+    const band_fit::Fit fit = band_fit::BelowSquareBanner(AdMgr::Exists() && AdMgr::Instance()->m_Squarebanner_ison,
+                                                          GetObject()->GetComponentInParent<ui::UIRoot>(), half, -half);
+    content->SetLocalPosition({0.0f, fit.y, 0.0f});
+    content->SetLocalScale({fit.scale, fit.scale, 1.0f});
+    // The card grows in to its size: to the fitted one.
+    if (auto* grow = content->GetComponent<ui::TweenScale>()) {
+        grow->from = {card_parts::kGrowFrom * fit.scale, card_parts::kGrowFrom * fit.scale, 1.0f};
+        grow->to = {fit.scale, fit.scale, 1.0f};
+    }
+}
+
 bool GameSettingPanel::Open() {
     result = MessageResult::Yes;
     if (!ResultPanel::Open()) return false;
     popup_sound::Opened();
+    PlaceBelowSquareBanner();
 
     const bool musicOn = SoundManager::Exists() ? SoundManager::Instance()->IsMusicOn() : true;
     ShowSwitch(musicimg, musicimg_off, sfxToggle, musicOn);

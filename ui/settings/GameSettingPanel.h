@@ -105,6 +105,7 @@ public:
     engine::Ref<GamePopupPurchasePanel> m_PopupPurchasePanel;
 
 private:
+    void PlaceBelowSquareBanner();
     void ShowSwitch(engine::Object* on, engine::Object* off, ui::Toggle* toggle, bool value);
     void SwitchAlarm(bool on, bool logEvent);
     void ShowNoReward(bool withCallback);

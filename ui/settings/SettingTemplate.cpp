@@ -25,8 +25,6 @@ namespace {
 using engine::Object;
 using namespace template_parts;
 
-constexpr float kCardWidth = 660.0f;
-constexpr float kCardHeight = 1180.0f;
 constexpr float kTop = kCardHeight / 2.0f;
 constexpr float kRowWidth = 600.0f;
 

@@ -22,6 +22,10 @@ class Object;
 namespace setting_template {
 
 inline constexpr std::string_view kName = "Panel_Setting";
+// The card's size; its content group "Group_Content" is centred on the panel.
+inline constexpr float kCardWidth = 660.0f;
+inline constexpr float kCardHeight = 1180.0f;
+inline constexpr std::string_view kContent = "Group_Content";
 inline constexpr std::string_view kBase = "Group_Content/Sprite_Background/";
 inline constexpr std::string_view kClosePath = "Group_Content/Button_Exit";
 inline constexpr std::string_view kSoundToggle = "Group_Content/Sprite_Background/Button_Sound/bgmObj";

@@ -6,7 +6,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/ui/pause/PauseMenuFixture.h"
 #include "ui/ads/HouseBannerView.h"
-#include "ui/pause/PauseMenuFit.h"
+#include "ui/framework/BandFit.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ TEST_F(PauseMenuBelowSquareBannerTest, EveryRowLiesBelowTheSquareBannerAndTheCar
 TEST(PauseMenuFit, TheCardKeepsItsSizeWhenItFitsAndShrinksToTheBandWhenItMustCentredInIt) {
     struct Case {
         float bandTop, bandBottom, cardTop, cardBottom;
-        pause_menu::Fit expected;
+        band_fit::Fit expected;
     };
-    const float m = pause_menu::kBandMargin;
+    const float m = band_fit::kBandMargin;
     const std::array<Case, 3> cases{{
         // Room to spare: full size, the card's own middle in the band's middle.
         {400.0f, -600.0f, 300.0f, -300.0f, {1.0f, -100.0f}},
@@ -69,7 +69,7 @@ TEST(PauseMenuFit, TheCardKeepsItsSizeWhenItFitsAndShrinksToTheBandWhenItMustCen
         {190.0f, -640.0f, 488.0f, -450.0f, {(830.0f - 2 * m) / 938.0f, -225.0f - (830.0f - 2 * m) / 938.0f * 19.0f}},
     }};
     for (const Case& c : cases) {
-        const pause_menu::Fit fit = pause_menu::FitIntoBand(c.bandTop, c.bandBottom, c.cardTop, c.cardBottom);
+        const band_fit::Fit fit = band_fit::FitIntoBand(c.bandTop, c.bandBottom, c.cardTop, c.cardBottom);
         EXPECT_FLOAT_EQ(fit.scale, c.expected.scale) << c.bandTop;
         EXPECT_FLOAT_EQ(fit.y, c.expected.y) << c.bandTop;
     }

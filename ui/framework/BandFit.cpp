@@ -1,8 +1,10 @@
-#include "ui/pause/PauseMenuFit.h"
+#include "ui/framework/BandFit.h"
 
 #include <algorithm>
 
-namespace pause_menu {
+#include "ui/ads/HouseBannerView.h"
+
+namespace band_fit {
 
 Fit FitIntoBand(float bandTop, float bandBottom, float cardTop, float cardBottom) {
     const float room = std::max(0.0f, bandTop - bandBottom - 2.0f * kBandMargin);
@@ -16,4 +18,10 @@ Fit FitIntoBand(float bandTop, float bandBottom, float cardTop, float cardBottom
     return fit;
 }
 
-}  // namespace pause_menu
+Fit BelowSquareBanner(bool bannerUp, const ui::UIRoot* root, float cardTop, float cardBottom) {
+    if (!bannerUp || root == nullptr) return {};
+    const BandBelowBanner band = FreeBandBelow(HouseBannerFormat::Square, *root);
+    return FitIntoBand(band.top, band.bottom, cardTop, cardBottom);
+}
+
+}  // namespace band_fit
