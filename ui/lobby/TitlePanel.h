@@ -133,6 +133,7 @@ private:
     void LoadData();
     // The Play button's caption: the word for stage in the texts' language, and the next stage.
     void ShowNextStage();
+    void OpenShop(int tab);
     void SetLevel(int level);
     void ShowHintFinger();
     void OnContinueAnswer(MessageResult answer);

@@ -121,28 +121,17 @@ void TitlePanel::ReLoadScene() {
     StartRoutine(DelayClose());
 }
 
-void TitlePanel::OnClickStore() {
-    PlayButtonSound();
-    if (!ShopPanel) ShopPanel = ::ShopPanel::Create(*GetObject()->Parent());
-    ::ShopPanel* shop = ShopPanel.Get();
-    if (shop == nullptr) return;
-    shop->Open(1);
-    shopopen = true;
-    engine::Ref<TitlePanel> self(this);
-    shop->SetCallback([self](MessageResult answer) {
-        TitlePanel* lobby = self.Get();
-        if (lobby == nullptr) return;
-        if (answer == MessageResult::Yes) lobby->shopopen = false;
-        lobby->ShowBalance();
-    });
-}
+void TitlePanel::OnClickStore() { OpenShop(1); }
 
-void TitlePanel::OnClickStore_Package() {
+void TitlePanel::OnClickStore_Package() { OpenShop(2); }
+
+// The shop (made once and kept) on `tab`: 1 the carats, 2 the packages.
+void TitlePanel::OpenShop(int tab) {
     PlayButtonSound();
     if (!ShopPanel) ShopPanel = ::ShopPanel::Create(*GetObject()->Parent());
     ::ShopPanel* shop = ShopPanel.Get();
     if (shop == nullptr) return;
-    shop->Open(2);
+    shop->Open(tab);
     shopopen = true;
     engine::Ref<TitlePanel> self(this);
     shop->SetCallback([self](MessageResult answer) {
