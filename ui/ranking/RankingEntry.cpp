@@ -81,19 +81,11 @@ void RankingEntry::Open_CreateNickname() {
 }
 
 void RankingEntry::Open_RankList() {
-    if (!m_RankListPanel) {
-        m_RankListPanel = PanelUtility::CreatePanel<UIRankListPanel>(std::string(UIRankListPanel::kTemplate));
-        if (!m_RankListPanel) return;  // no lobby to show it in; the maker has said why
-    } else {
-        m_RankListPanel->Open();
-    }
-    rankliston = true;
     engine::Ref<RankingEntry> self(this);
-    m_RankListPanel->SetCallback(
-        [self](MessageResult) {
-            if (RankingEntry* entry = self.Get()) entry->rankliston = false;
-        },
-        MessageResult::Yes);
+    const bool opened = ranking_popups::OpenRankList(m_RankListPanel, [self](MessageResult) {
+        if (RankingEntry* entry = self.Get()) entry->rankliston = false;
+    });
+    if (opened) rankliston = true;
 }
 
 void RankingEntry::CheckRanking() {

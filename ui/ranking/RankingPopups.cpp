@@ -9,6 +9,7 @@
 #include "ui/ranking/RankingPopupTemplates.h"
 #include "ui/ranking/UIChangeFlagPanel.h"
 #include "ui/ranking/UIRankCreatePopup.h"
+#include "ui/ranking/UIRankListPanel.h"
 #include "ui/ranking/WarningPanel.h"
 
 namespace ranking_popups {
@@ -46,6 +47,17 @@ T* MadeOrOpened(engine::Ref<T>& kept) {
 
 void OpenCreateNickname(ScreenCallback onClose) {
     if (UIRankCreatePopup* popup = MadeOrOpened(NicknamePopup())) popup->SetCallback(std::move(onClose));
+}
+
+bool OpenRankList(engine::Ref<UIRankListPanel>& cache, ScreenCallback onClose) {
+    if (!cache) {
+        cache = PanelUtility::CreatePanel<UIRankListPanel>(std::string(UIRankListPanel::kTemplate));
+        if (!cache) return false;
+    } else {
+        cache->Open();
+    }
+    cache->SetCallback(std::move(onClose), MessageResult::Yes);
+    return true;
 }
 
 void CloseCreateNickname() {

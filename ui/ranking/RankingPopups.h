@@ -5,12 +5,19 @@
 
 #include <string_view>
 
+#include "platform/engine/Ref.h"
 #include "play/screens/ScreenCallback.h"
+
+class UIRankListPanel;
 
 namespace ranking_popups {
 
 // The nickname popup, opened; `onClose` gets its answer once when it closes.
 void OpenCreateNickname(ScreenCallback onClose);
+// The rank list, made once into the opener's `cache` and opened again from then on; `onClose` gets
+// its answer once (Yes when the back key closes it). False when it could not be made (the maker has
+// said why).
+bool OpenRankList(engine::Ref<UIRankListPanel>& cache, ScreenCallback onClose);
 // Closes the nickname popup when it is open (a nickname made, or the player blocked).
 void CloseCreateNickname();
 // The flag picker, opened; `onClose` is called once when it closes (the chosen flag is then the

@@ -116,20 +116,13 @@ void GameClearPanel::Open_CreateNickname() {
 }
 
 void GameClearPanel::Open_RankList() {
-    if (!m_RankListPanel) {
-        m_RankListPanel = PanelUtility::CreatePanel<UIRankListPanel>(std::string(UIRankListPanel::kTemplate));
-        if (!m_RankListPanel) return;  // the maker has said why
-    } else {
-        m_RankListPanel->Open();
-    }
+    engine::Ref<GameClearPanel> self(this);
+    const bool opened = ranking_popups::OpenRankList(m_RankListPanel, [self](MessageResult) {
+        if (GameClearPanel* screen = self.Get()) screen->rankliston = false;
+    });
+    if (!opened) return;
     rankliston = true;
     HideRankingHint();
-    engine::Ref<GameClearPanel> self(this);
-    m_RankListPanel->SetCallback(
-        [self](MessageResult) {
-            if (GameClearPanel* screen = self.Get()) screen->rankliston = false;
-        },
-        MessageResult::Yes);
 }
 
 // After the first clear of stage 10 without a nickname, a hand points at the summary.
