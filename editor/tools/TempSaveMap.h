@@ -1,0 +1,18 @@
+#pragma once
+// The one-step undo store: two snapshot slots written in turn, so that the slot written one store
+// before the latest holds the board as it was before the latest edit.
+
+#include "editor/board/StateIn_Map.h"
+
+class TempSaveMap {
+public:
+    void SetUndoData(const BoardSnapshot& snapshot);
+    // The slot written one store before the latest; empty when there is none.
+    const BoardSnapshot& GetUndoData() const { return undocount != 0 ? undodatadic2 : undodatadic; }
+    void ClearData();
+
+private:
+    BoardSnapshot undodatadic;
+    BoardSnapshot undodatadic2;
+    int undocount = 0;
+};
