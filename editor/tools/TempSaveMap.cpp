@@ -10,3 +10,8 @@ void TempSaveMap::ClearData() {
     undodatadic2.clear();
     undocount = 0;
 }
+
+void TempSaveMap::Restart(const BoardSnapshot& base) {
+    ClearData();
+    SetUndoData(base);
+}

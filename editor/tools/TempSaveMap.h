@@ -10,6 +10,9 @@ public:
     // The slot written one store before the latest; empty when there is none.
     const BoardSnapshot& GetUndoData() const { return undocount != 0 ? undodatadic2 : undodatadic; }
     void ClearData();
+    // ClearData, then the board as it is now as the base, so that the first edit after a load, a
+    // save or the start can be taken back too.
+    void Restart(const BoardSnapshot& base);
 
 private:
     BoardSnapshot undodatadic;

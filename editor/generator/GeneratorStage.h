@@ -1,0 +1,18 @@
+#pragma once
+// What every generator button starts with: the stage number typed, its sample-table row, and the
+// board switched to the stage's family so that the passes work over its width (9 columns for odd
+// stages, 11 for even ones).
+
+#include <optional>
+
+#include "editor/EditorSession.h"
+#include "editor/generator/MapXML_Schema.h"
+
+struct GeneratorStage {
+    int stage = 0;
+    const MapXML_Schema* row = nullptr;  // null when the table has none
+};
+
+// The typed stage number (nullopt, reported, when the input holds no stage number); switches the
+// board's family to the stage's.
+std::optional<GeneratorStage> TypedGeneratorStage(EditorSession& session);
