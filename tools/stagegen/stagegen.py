@@ -3,8 +3,8 @@
 
     tools/stagegen/stagegen.py [--assets DIR]
 
-Stages 1..40: odd stages on the 9-column board (assets/map_9/<n>), even ones on the 11-column
-board (assets/map_11/<n>). Hundred-ball maps: assets/map_11/ball100_1 .. ball100_10. The output
+Stages 1..100: odd stages on the 9-column board (assets/map_9/<n>), even ones on the 11-column
+board (assets/map_11/<n>); the stage generator makes the stages from 101 on. Hundred-ball maps: assets/map_11/ball100_1 .. ball100_10. The output
 is deterministic (one fixed seed per stage) and committed; rerun after changing the rules below.
 
 Stage text: "[data]", the kind rows top row first, "[data]", the hit-point rows in the same order,
@@ -148,9 +148,27 @@ def fixed_kind(rng, stage):
     return rng.choices(kinds, weights)[0]
 
 
+# The first forty stages teach the kinds; from 41 to 100 the stages grow slowly towards the
+# generator's first stages (about 14 to 30 lines, first-line hit points about 50).
+TEACHING_STAGES = 40
+
+
 def stage_rows(stage, width):
-    rows = round(8 + 22 * (stage - 1) / 39)
+    if stage <= TEACHING_STAGES:
+        rows = round(8 + 22 * (stage - 1) / 39)
+    else:
+        rows = 24 + (stage - TEACHING_STAGES) // 10 + (stage % 10 == 9) * 2
     return max(rows, base_rows(width))
+
+
+def base_hit_points(stage):
+    if stage <= TEACHING_STAGES:
+        return 3 + 0.9 * stage
+    return 39 + 0.25 * (stage - TEACHING_STAGES)
+
+
+def base_density(stage):
+    return 0.35 + 0.25 * (min(stage, TEACHING_STAGES) - 1) / 39
 
 
 def make_stage(stage):
@@ -159,8 +177,8 @@ def make_stage(stage):
     board = Board(width, stage_rows(stage, width))
     half = (width + 1) // 2
     first_row = 3 if stage <= 10 else 2
-    base_hp = 3 + 0.9 * stage
-    density = 0.35 + 0.25 * (stage - 1) / 39
+    base_hp = base_hit_points(stage)
+    density = base_density(stage)
 
     for row in range(first_row, board.rows):
         row_factor = 1 + 0.045 * (row - first_row)
@@ -258,7 +276,7 @@ def main():
     default_assets = pathlib.Path(__file__).resolve().parents[2] / "assets"
     parser.add_argument("--assets", type=pathlib.Path, default=default_assets)
     assets = parser.parse_args().assets
-    for stage in range(1, 41):
+    for stage in range(1, 101):
         folder = "map_9" if stage % 2 else "map_11"
         write(assets / folder / str(stage), make_stage(stage))
     for index in range(1, 11):

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes the generator's sample table for stages 101..12000 (assets/maptoolxml/map_9.xml).
+
+    tools/stagegen/sampletable.py [--out FILE]
+
+One row per stage with every element the generator reads. The numbers follow a difficulty curve
+that rises with the stage and breathes: within every ten stages the difficulty climbs to a hard
+stage (the ones ending in 9) and the next stages ease off. Odd stages are made for the 9-column
+board and even ones for the 11-column board, so each row counts the cells of its own width.
+
+Rules every row keeps, so that the generator never runs out of cells:
+- LineCount 12..34 (the editor's board has 60 lines); the bottom two lines stay empty
+  (Total = width x (LineCount - 2)) so that the first volleys meet the bricks before they move
+  down to the bottom line.
+- Total = Default + DefaultFix + TriangleFix + empty cells, and the later passes (Triangle,
+  BrickItem, Item, DefaultHpBonus) together take at most the empty cells.
+- DefaultFix + TriangleFix small (fixed blocks stand on the visible bottom lines only).
+- StartHpBonus >= 1, no negative value.
+The output is deterministic: rerun after changing the curve and commit the table.
+"""
+
+import argparse
+import math
+import pathlib
+
+FIRST, LAST = 101, 12000
+EMPTY_BOTTOM_LINES = 2
+# Difficulty added within each ten stages (stage % 10): a climb to the hard stage 9, then ease.
+BREATH = [-0.10, -0.06, -0.03, 0.0, 0.02, 0.04, 0.06, 0.08, 0.10, 0.14]
+
+
+def difficulty(stage):
+    """0..1: a slow rise over the whole range, a faster one over the first thousand stages."""
+    progress = (stage - FIRST) / (LAST - FIRST)
+    early = 1 - math.exp(-(stage - FIRST) / 900)
+    base = 0.15 + 0.35 * early + 0.35 * progress
+    return min(0.95, max(0.05, base + BREATH[stage % 10]))
+
+
+def first_line_hp(stage):
+    # The generator's own first-line bands, for the informational StartHp column.
+    for last, hp in ((200, 50), (300, 60), (400, 70), (500, 80), (650, 90)):
+        if stage <= last:
+            return hp
+    return 100
+
+
+def row(stage):
+    width = 9 if stage % 2 else 11
+    d = difficulty(stage)
+    line_count = 12 + round(d * 22)
+    total = width * (line_count - EMPTY_BOTTOM_LINES)
+    # Denser boards as the difficulty rises; an 11-column line holds more cells, so a little less.
+    filled = round(total * (0.42 + 0.30 * d) * (0.95 if width == 11 else 1.0))
+    fixed = 0 if d < 0.3 else 1 + (stage % 3 == 0)
+    default_fix = fixed // 2 + (fixed % 2)
+    triangle_fix = fixed // 2
+    default = filled - default_fix - triangle_fix
+    empty = total - default - default_fix - triangle_fix
+    triangle = round(empty * (0.10 + 0.12 * d))
+    brick_item = round(empty * (0.02 + 0.03 * d))
+    item = round(empty * (0.04 + 0.02 * d))
+    bonus = round(empty * 0.02) if stage % 5 == 0 else 0
+    assert triangle + brick_item + item + bonus <= empty
+    return {
+        "Stage": stage,
+        "LineCount": line_count,
+        "StartHp": first_line_hp(stage),
+        "StartHpBonus": 2 + round(d * 10),
+        "Blank": empty,
+        "Default": default,
+        "Triangle": triangle,
+        "Item": item,
+        "BrickItem": brick_item,
+        "DefaultHpBonus": bonus,
+        "DefaultFix": default_fix,
+        "TriangleFix": triangle_fix,
+        "Total": total,
+    }
+
+
+def table():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<MapXML>"]
+    for stage in range(FIRST, LAST + 1):
+        cells = "".join(f"<{name}>{value}</{name}>" for name, value in row(stage).items())
+        lines.append(f"  <Map>{cells}</Map>")
+    lines.append("</MapXML>")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    default_out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "maptoolxml" / "map_9.xml"
+    parser.add_argument("--out", type=pathlib.Path, default=default_out)
+    out = parser.parse_args().out
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(table(), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
