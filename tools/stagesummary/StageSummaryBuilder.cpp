@@ -1,6 +1,7 @@
-// Builds the stage summaries "map_9/maps" and "map_11/maps" from the committed stage files, one
-// row per numbered stage file of the folder in increasing order, with the level editor's rule.
-// A stage file that the game would refuse fails the build: nothing is written for its folder.
+// Builds the stage summaries "map_9/maps" and "map_11/maps" from the committed stage files and the
+// generated ones beside the summaries, one row per numbered stage file of the folder in increasing
+// order, with the level editor's rule. A stage file that the game would refuse fails the build:
+// nothing is written for its folder.
 //
 //   qelvo-stagesummary <assets dir> <output dir>
 
@@ -23,25 +24,31 @@ struct NumberedStage {
 };
 
 // Stage files are named by the stage number alone ("17"); other files ("ball100_3") have no row.
-std::vector<NumberedStage> NumberedStagesIn(const std::filesystem::path& folder) {
+std::vector<NumberedStage> NumberedStagesIn(const std::vector<std::filesystem::path>& roots, const std::string& folder) {
     std::vector<NumberedStage> stages;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename().string();
-        const bool digitsOnly = !name.empty() && name.size() <= 9 && name[0] != '0' &&
-                                name.find_first_not_of("0123456789") == std::string::npos;
-        if (digitsOnly) stages.push_back({std::stoi(name), name});
+    for (const auto& root : roots) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename().string();
+            const bool digitsOnly = !name.empty() && name.size() <= 9 && name[0] != '0' &&
+                                    name.find_first_not_of("0123456789") == std::string::npos;
+            if (digitsOnly) stages.push_back({std::stoi(name), name});
+        }
     }
-    std::sort(stages.begin(), stages.end(),
-              [](const NumberedStage& a, const NumberedStage& b) { return a.stage < b.stage; });
+    // The first root's file of a stage wins, as the game's asset roots do.
+    std::stable_sort(stages.begin(), stages.end(),
+                     [](const NumberedStage& a, const NumberedStage& b) { return a.stage < b.stage; });
+    stages.erase(std::unique(stages.begin(), stages.end(),
+                             [](const NumberedStage& a, const NumberedStage& b) { return a.stage == b.stage; }),
+                 stages.end());
     return stages;
 }
 
 bool BuildSummary(const std::filesystem::path& assets, const std::filesystem::path& output, const std::string& folder) {
-    const TextResourceLoader load = FilesUnder({assets});
+    const TextResourceLoader load = FilesUnder({assets, output});
     std::string summary;
-    for (const auto& stage : NumberedStagesIn(assets / folder)) {
+    for (const auto& stage : NumberedStagesIn({assets, output}, folder)) {
         const std::string resource = folder + "/" + stage.fileName;
         const auto text = load(resource);
         if (!text) {
