@@ -54,7 +54,7 @@ std::optional<StageId> TypedStage(EditorSession& session, std::string_view what)
     return id;
 }
 
-// "; and 4 more" style summary of a list of problems for the status line.
+// The first few problems for the status line; the log has every one.
 std::string ProblemsText(const std::vector<std::string>& problems) {
     std::string text;
     for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) text += (i == 0 ? "" : "; ") + problems[i];

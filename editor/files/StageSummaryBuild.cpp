@@ -6,6 +6,7 @@
 #include "core/stages/StageSummary.h"
 #include "editor/board/StageId.h"
 #include "editor/server/LevelServer.h"
+#include "platform/log/Log.h"
 
 StageSummaryBuild BuildStageSummary(LevelServer& server, int stageMaximum) {
     StageSummaryBuild build;
@@ -29,7 +30,9 @@ StageSummaryBuild BuildStageSummary(LevelServer& server, int stageMaximum) {
                                     parse.error.reason);
             continue;
         }
-        build.text += StageSummary::FormatRow(StageSummary::RowOfStage(number, parse.cells));
+        const MapXML_Score_Schema row = StageSummary::RowOfStage(number, parse.cells);
+        logging::Info("Editor.StageSummary > SetScoreData = {0} . {1}, {2}", row.Total, row.Blank, row.LineCount);
+        build.text += StageSummary::FormatRow(row);
         ++build.stagesCounted;
     }
     build.ok = true;
