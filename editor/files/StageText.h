@@ -20,4 +20,9 @@ struct StageTextRead {
 // The board's snapshot in the family's width: every line from 1 up to the highest line holding
 // anything, and at least the family's minimum lines.
 std::string WriteStageText(const BoardSnapshot& snapshot, BoardFamily family);
+// Reads by the game's rules (the first line skipped, the last "[data]" separating the halves, the
+// halves paired from the bottom line) and refuses, whole, what the board cannot show as the game
+// would play it: no second "[data]", a kind that is neither a name nor a number, hit points that
+// are not whole numbers, hit-point lines that do not match their kind lines in number or length,
+// or kind lines of different widths.
 StageTextRead ReadStageText(std::string_view text);
