@@ -82,6 +82,18 @@ TEST(LineHpCurve, TwentyLinesDropToThePlateauOnceAndEndGently) {
     }
 }
 
+TEST(LineHpCurve, ThirdLineFromTheEndIsHeldBelowThreeTimesTheFirst) {
+    // Every draw at its top: line 21 would reach 178, above 3 x 59, and grows by 1.01 instead.
+    const MapXML_Schema row{.Stage = 101, .LineCount = 23, .Total = 207};
+    auto random = std::make_unique<ScriptedEditorRandom>();
+    for (int draw = 0; draw < 200; ++draw) random->Push(9999);
+    GeneratorSession run(row, std::move(random));
+    SetBlockHP(run.session, row, true);
+    EXPECT_EQ(LineValues(run.session.board, 23, 1),
+              (std::vector<int>{59, 62, 65, 68, 71, 74, 84, 91, 98, 111, 119, 128, 145, 156, 134, 152, 163, 140, 159,
+                                171, 173, 175, 177}));
+}
+
 TEST(LineHpCurve, DoublesWhatBombsAndItemsStrikeOnlyWithReachDoubling) {
     const MapXML_Schema row{.Stage = 101, .LineCount = 3, .StartHpBonus = 2, .Total = 27};
     for (bool reachDoubling : {true, false}) {

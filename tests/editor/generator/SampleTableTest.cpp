@@ -23,7 +23,8 @@ TEST(SampleTable, ReadsRowsAboveStageHundredWithBadValuesAsZero) {
                             Row("<Stage>150</Stage>" + std::string(kRequired) + "<Total>12.5</Total>") +
                             Row("<Stage>150</Stage><LineCount>7</LineCount>") +
                             Row("<Stage>152</Stage><LineCount>abc</LineCount><StartHp>2147483648</StartHp>"
-                                "<StartHpBonus>-4</StartHpBonus><Blank>+7</Blank><Default>1,000</Default>") +
+                                "<StartHpBonus>-4</StartHpBonus><Blank>+7</Blank><Default>1,000</Default>"
+                                "<Triangle>+-3</Triangle>") +
                             Row("<Stage></Stage>" + std::string(kRequired)) + Row(kRequired) + "</Table>\n";
     SampleTable table;
     logging::Capture log;
