@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/board/PictureTable.h"
 #include "editor/generator/model/MirroredModel.h"
 #include "editor/generator/model/ModelCellLook.h"
 #include "tests/editor/model/ModelFixture.h"
@@ -49,6 +50,10 @@ TEST(MirroredModel, EveryStageIsSymmetricAboutItsMiddleColumn) {
                     if (line > 3) {
                         EXPECT_NE(cell.code, cell_code::kFixedPlain) << where;
                         EXPECT_NE(cell.code, cell_code::kFixedTriangle) << where;
+                    }
+                    // What the stage file gets: every shown cell is a kind the game knows.
+                    if (cell.pictureShown) {
+                        EXPECT_NE(RecordOf(cell, line, column).bricktype, BrickType::None) << where;
                     }
                     if (line > row.LineCount) {
                         EXPECT_FALSE(cell.pictureShown) << where;
