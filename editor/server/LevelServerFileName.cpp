@@ -42,6 +42,6 @@ LevelServerResult CheckLevelServerFileName(std::string_view name) {
     std::string why = Shown(name) +
                       " is not a stage file name: a stage number (\"150.txt\"), \"ball100_1.txt\".."
                       "\"ball100_10.txt\" or \"Score.txt\"";
-    logging::Warning("Editor.LevelServer > refused {0}", why);
+    logging::Warning("Editor.LevelServer > {0}", why);
     return LevelServerResult::Failed(std::move(why));
 }

@@ -58,10 +58,12 @@ class DroppingDTPHandler(DTPHandler):
     """In "drop-transfer" mode a transfer breaks off after half of its first chunk."""
 
     def _dropping(self):
-        return self.cmd_channel.state.mode == "drop-transfer" and self.cmd in ("RETR", "STOR")
+        # A file transfer, not a listing (the command is not yet known when the first bytes go).
+        return self.cmd_channel.state.mode == "drop-transfer" and self.file_obj is not None
 
     def _drop(self):
-        self.cmd_channel.state.add({"type": "event", "event": "dropped", "cmd": self.cmd})
+        self.cmd_channel.state.add({"type": "event", "event": "dropped",
+                                    "cmd": "STOR" if self.receive else "RETR"})
         self.cmd_channel.close()  # closes this data channel too, and the file
 
     def handle_read(self):
@@ -147,6 +149,7 @@ class Server:
         handler.authorizer = authorizer
         handler.banner = "Qelvo level test server ready."
         handler.permit_foreign_addresses = False
+        handler.auth_failed_timeout = 0.05  # a refused login answers at once
         self.ftp = FTPServer((host, port), handler)
         self.state = state
         self.port = self.ftp.address[1]

@@ -15,10 +15,6 @@ using editortest::FtpTestServer;
 const std::string kStage = "[data]\r\n0,0,4,\r\n1,101,0,\r\n[data]\r\n0,0,12,\r\n5,0,0,\r\n";
 const std::string kNewStage = "[data]\r\n2,2,2,\r\n[data]\r\n7,7,7,\r\n";
 
-bool Has(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 class FtpLevelServerTest : public FtpServerFixture {};
 
 TEST_F(FtpLevelServerTest, StoredStagesListAndFetchByteForByte) {
@@ -49,7 +45,9 @@ TEST_F(FtpLevelServerTest, StoredStagesListAndFetchByteForByte) {
         const std::string command = entry.at("cmd");
         if (command == "USER") type.clear();  // a new connection
         if (command == "TYPE") type = entry.at("arg");
-        if (command == "RETR" || command == "STOR") EXPECT_EQ(type, "I") << command << " " << entry.at("arg");
+        if (command == "RETR" || command == "STOR") {
+            EXPECT_EQ(type, "I") << command << " " << entry.at("arg");
+        }
     }
     const std::vector<std::string> commands = server.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "STOR"), 4);
@@ -115,8 +113,8 @@ TEST_F(FtpLevelServerTest, ATransferDroppedMidwayFailsAndLeavesTheStageAsItWas) 
     EXPECT_TRUE(fetched.bytes.empty());
 
     server.SetMode(FtpMode::Normal);
-    EXPECT_EQ(levels->Fetch("150.txt").bytes, kStage);
-    EXPECT_EQ(StageOnDisk("150.txt"), kStage);
+    EXPECT_TRUE(levels->Fetch("150.txt").bytes == kStage);  // not half of the long one
+    EXPECT_TRUE(StageOnDisk("150.txt") == kStage);
     int drops = 0;
     for (const nlohmann::json& entry : server.Log()) drops += entry.value("event", "") == "dropped" ? 1 : 0;
     EXPECT_EQ(drops, 2);
