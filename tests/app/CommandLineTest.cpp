@@ -22,8 +22,9 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedWithAMessageThatSaysWhy) {
         {"--stage abc", "--stage: 'abc' is not a whole number: give a stage number from 1 to 12000"},
         {"--stage 0", "--stage: '0' is out of range: give a stage number from 1 to 12000"},
         {"--stage 12001", "--stage: '12001' is out of range"},
-        {"--stage 41", "stage 41 cannot be played yet: there is no stage file map_9/41"},
-        {"--stage 12000", "stage 12000 cannot be played yet: there is no stage file map_11/12000"},
+        // Stages in range whose files the game's assets lack: an asset folder of this test's own.
+        {"--assets-dir ASSETS --stage 41", "stage 41 cannot be played yet: there is no stage file map_9/41"},
+        {"--assets-dir ASSETS --stage 12000", "stage 12000 cannot be played yet: there is no stage file map_11/12000"},
         {"--frames -1", "--frames: '-1' is out of range: give a count of frames from 1 up"},
         {"--frames 0", "--frames: '0' is out of range"},
         {"--frames 1e3", "--frames: '1e3' is not a whole number"},
@@ -35,9 +36,12 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedWithAMessageThatSaysWhy) {
         {"--mode arcade", "--mode: arcade not in {stage,classic,hundred}"},
         {"--stage 3 --mode classic", "--stage: classic mode has no stages"},
     };
+    const std::filesystem::path stagelessAssets = folder / "assets";
+    for (const char* family : {"map_9", "map_11"}) std::filesystem::create_directories(stagelessAssets / family);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const RunResult run = RunQelvo(Common() + " " + c.arguments);
+        const std::string arguments = std::regex_replace(c.arguments, std::regex("ASSETS"), stagelessAssets.string());
+        const RunResult run = RunQelvo(Common() + " " + arguments);
         EXPECT_NE(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("frames; stage"), std::string::npos) << "nothing is played\n" << run.output;

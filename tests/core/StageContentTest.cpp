@@ -1,4 +1,5 @@
-// Checks over the stage files committed under assets/ and the summaries the build makes from them.
+// Checks over the stage files committed under assets/ (the designed stages; the later ones are made
+// by the build) and the summaries the build makes over both.
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,18 @@ namespace {
 
 const std::filesystem::path kAssets = QELVO_ASSETS_DIR;
 const std::filesystem::path kGenerated = QELVO_GENERATED_ASSETS_DIR;
-constexpr int kDesignedStages = 40;
+constexpr int kDesignedStages = 100;
 
 struct StageFileOnDisk {
     std::string folder;  // "map_9" or "map_11"
     std::string id;      // file name: the stage id
 };
 
-std::vector<StageFileOnDisk> CommittedStageFiles() {
+std::vector<StageFileOnDisk> StageFilesUnder(const std::filesystem::path& root) {
     std::vector<StageFileOnDisk> files;
     for (const char* folder : {"map_9", "map_11"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(kAssets / folder)) {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, missing)) {
             if (entry.is_regular_file()) files.push_back({folder, entry.path().filename().string()});
         }
     }
@@ -38,6 +40,12 @@ std::vector<StageFileOnDisk> CommittedStageFiles() {
         return std::tie(a.folder, a.id) < std::tie(b.folder, b.id);
     });
     return files;
+}
+
+std::vector<StageFileOnDisk> CommittedStageFiles() { return StageFilesUnder(kAssets); }
+
+bool IsStageNumber(const std::string& id) {
+    return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
 }
 
 int RowCount(const std::vector<StateIn>& cells) {
@@ -109,7 +117,16 @@ TEST(StageContent, DesignedStagesSitInTheirFamilyAndGrowFromEightToThirtyLines) 
     }
     for (int kind = 1; kind <= 25; ++kind) EXPECT_TRUE(kindsSeen.contains(kind)) << "brick kind " << kind;
     for (int kind = 101; kind <= 105; ++kind) EXPECT_TRUE(kindsSeen.contains(kind)) << "item code " << kind;
+    // The stages after the designed ones are made by every build, never committed.
     EXPECT_EQ(cache.ReadFile(std::to_string(kDesignedStages + 1), false), StageReadOutcome::NotFound);
+    EXPECT_EQ(cache.ReadFile(std::to_string(kDesignedStages + 2), true), StageReadOutcome::NotFound);
+}
+
+TEST(StageContent, NoStageFileLiesPastTheLastStage) {
+    StageMapCache cache(FilesUnder({kAssets, kGenerated}));
+    for (const int stage : {Account::max_stage + 1, Account::max_stage + 2}) {
+        EXPECT_EQ(cache.ReadFile(std::to_string(stage), stage % 2 == 0), StageReadOutcome::NotFound) << stage;
+    }
 }
 
 TEST(StageContent, HundredBallMapsAreReadFromTheElevenColumnFolder) {
@@ -133,15 +150,20 @@ TEST(StageContent, GeneratedSummariesHoldAMatchingRowForEveryStageWithThresholds
         EXPECT_TRUE(rowOfStage.emplace(row.Stage, row).second) << "stage " << row.Stage << " has two rows";
     }
 
-    const TextResourceLoader committed = FilesUnder({kAssets});
-    int stagesWithFiles = 0;
-    for (const auto& file : CommittedStageFiles()) {
-        if (file.id.find_first_not_of("0123456789") != std::string::npos) continue;  // hundred-ball maps
-        ++stagesWithFiles;
-        const int stage = std::stoi(file.id);
+    // The committed stages and the ones the build made; the summaries' own files and the
+    // hundred-ball maps have no row.
+    const TextResourceLoader stageText = FilesUnder({kAssets, kGenerated});
+    std::set<int> stagesWithFiles;
+    for (const auto& root : {kAssets, kGenerated}) {
+        for (const auto& file : StageFilesUnder(root)) {
+            if (IsStageNumber(file.id)) stagesWithFiles.insert(std::stoi(file.id));
+        }
+    }
+    for (const int stage : stagesWithFiles) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(rowOfStage.contains(stage));
-        const StageFileParse parse = StageFile::Parse(committed(file.folder + "/" + file.id).value_or(""));
+        const std::string folder = stage % 2 == 0 ? "map_11" : "map_9";
+        const StageFileParse parse = StageFile::Parse(stageText(folder + "/" + std::to_string(stage)).value_or(""));
         EXPECT_EQ(rowOfStage[stage], StageSummary::RowOfStage(stage, parse.cells));
 
         const std::string thresholds = score.GetScore(stage);
@@ -151,7 +173,7 @@ TEST(StageContent, GeneratedSummariesHoldAMatchingRowForEveryStageWithThresholds
         EXPECT_GT(std::stoi(thresholds.substr(comma + 1)), std::stoi(thresholds.substr(0, comma))) << thresholds;
         EXPECT_EQ(score.GetStageLine(stage), rowOfStage[stage].LineCount);
     }
-    EXPECT_EQ(static_cast<int>(rowOfStage.size()), stagesWithFiles);
+    EXPECT_EQ(static_cast<int>(rowOfStage.size()), static_cast<int>(stagesWithFiles.size()));
 }
 
 }  // namespace

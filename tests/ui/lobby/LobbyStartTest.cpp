@@ -2,18 +2,45 @@
 // store the choice, log it, refuse a second start and load "Game" after the cover has come up; a
 // stage whose file is missing is refused; the settings' reload brings a fresh lobby.
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/ui/Label.h"
+#include "tests/support/TempPath.h"
 #include "tests/ui/lobby/LobbyFixture.h"
 #include "ui/lobby/StageMap.h"
 
 namespace {
 
 using EventList = std::vector<std::string>;
+
+// While alive, the game's stages are only those copied into a folder of the test's own, so that a
+// test knows which stages lack their files wherever the game's content ends.
+class OwnStageFolder {
+public:
+    explicit OwnStageFolder(std::initializer_list<int> stages)
+        : root(testsupport::UniqueTempPath("lobby_stages")), previousRoots(engine::Assets::Roots()) {
+        std::filesystem::remove_all(root);
+        for (const int stage : stages) {
+            const std::string file = (stage % 2 == 0 ? "map_11/" : "map_9/") + std::to_string(stage);
+            std::filesystem::create_directories((root / file).parent_path());
+            std::filesystem::copy_file(std::filesystem::path(QELVO_ASSETS_DIR) / file, root / file);
+        }
+        engine::Assets::SetRoots({root});
+    }
+    ~OwnStageFolder() {
+        engine::Assets::SetRoots(previousRoots);
+        std::filesystem::remove_all(root);
+    }
+
+private:
+    std::filesystem::path root;
+    std::vector<std::filesystem::path> previousRoots;
+};
 
 std::string TextAt(const std::string& path) {
     engine::Object* found = engine::FindObject(path);
@@ -81,6 +108,7 @@ TEST_F(LobbyTest, EachStartStoresTheChoiceLogsItAndLoadsTheGame) {
 TEST_F(LobbyTest, AStageWithoutItsFileIsRefused) {
     TitlePanel* lobby = OpenedLobby();
     ASSERT_NE(lobby, nullptr);
+    const OwnStageFolder stages{40};
     logging::Capture log;
     lobby->stageMap->onStage(41);
     EXPECT_TRUE(log.Contains("stage 41 cannot be played yet")) << (log.Lines().empty() ? "" : log.Lines().front());
@@ -88,6 +116,9 @@ TEST_F(LobbyTest, AStageWithoutItsFileIsRefused) {
     EXPECT_EQ(Events(), EventList{});
     world.RunFrames(12);
     EXPECT_EQ(Scene(), "Title");
+    // A start that went ahead closes the lobby into the game: it is reached again only if it stayed.
+    lobby = TitlePanel::instance.Get();
+    ASSERT_NE(lobby, nullptr) << "the lobby closed";
 
     // A playable stage still starts.
     lobby->stageMap->onStage(40);
@@ -107,8 +138,13 @@ TEST_F(LobbyTest, TheLobbyShowsTheProgressAndPlaysTheNextStage) {
     EXPECT_EQ(TextAt("UI Root/Lobby/Top/Carats/Label"), "1250");
 
     // Past the last stage there is, the lobby offers the last one.
-    account->Last_ClearStageNum(40);
-    EXPECT_EQ(TitlePanel::NextStage(), 40);
+    {
+        const OwnStageFolder stages{11, 12, 40};
+        account->Last_ClearStageNum(40);
+        EXPECT_EQ(TitlePanel::NextStage(), 40);
+        account->Last_ClearStageNum(Account::max_stage);
+        EXPECT_EQ(TitlePanel::NextStage(), 40);
+    }
     account->Last_ClearStageNum(11);
 
     TitlePanel::instance->OnClickPlay();
