@@ -151,6 +151,8 @@ def fixed_kind(rng, stage):
 # The first forty stages teach the kinds; from 41 to 100 the stages grow slowly towards the
 # generator's first stages (about 14 to 30 lines, first-line hit points about 50).
 TEACHING_STAGES = 40
+# A designed stage has at most this many lines: the hard ones near the end stay within it.
+MAX_DESIGNED_ROWS = 30
 
 
 def stage_rows(stage, width):
@@ -158,7 +160,7 @@ def stage_rows(stage, width):
         rows = round(8 + 22 * (stage - 1) / 39)
     else:
         rows = 24 + (stage - TEACHING_STAGES) // 10 + (stage % 10 == 9) * 2
-    return max(rows, base_rows(width))
+    return max(min(rows, MAX_DESIGNED_ROWS), base_rows(width))
 
 
 def base_hit_points(stage):
