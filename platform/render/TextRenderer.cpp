@@ -153,7 +153,15 @@ std::vector<Line> LayParagraph(std::vector<Cell> cells, int wrapWidth, const Fon
                                const LineMeasure& measure) {
     std::u32string visual;
     for (const Cell& cell : cells) visual += cell.codePoint;
-    const text::BreakPoints visualPoints = text::FindBreakPoints(visual);
+    // Most labels (numbers, short words) are one line of letters without marks: each its own cluster.
+    const bool plain = std::all_of(visual.begin(), visual.end(), [](char32_t c) { return c < 0x300; });
+    text::BreakPoints visualPoints;
+    if (wrapWidth <= 0 && plain) {
+        visualPoints.lineBreakBefore.assign(visual.size(), false);
+        visualPoints.clusterStart.assign(visual.size(), true);
+    } else {
+        visualPoints = text::FindBreakPoints(visual);
+    }
     ChooseFaces(cells, visualPoints.clusterStart, fonts);
     if (wrapWidth <= 0 || !text::ArabicShaper::ReadsRightToLeft(visual)) {
         return BreakParagraph(cells, visualPoints.lineBreakBefore, visualPoints.clusterStart, wrapWidth, false, measure);
