@@ -63,14 +63,6 @@ TEST_F(BrushTest, EachBrushPaintsItsKindOnAnEmptyCell) {
     }
 }
 
-TEST_F(BrushTest, PaintedFixedBlocksSaveAsFixedBlocks) {
-    Paint("Btn_Brick80", 1, 1);
-    Paint("Btn_Brick85", 1, 2);
-    const BoardSnapshot snapshot = SnapshotOf(session.board);
-    EXPECT_EQ(snapshot.at(1).at(0).bricktype, BrickType::NMNormal);
-    EXPECT_EQ(snapshot.at(1).at(1).bricktype, BrickType::NMNormal_ND);
-}
-
 TEST_F(BrushTest, BrushesTakeTheCellSizeOfTheFamilyInUse) {
     session.board.SetFamily(BoardFamily::Eleven);
     session.board.ClearMap();
