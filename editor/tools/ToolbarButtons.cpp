@@ -77,18 +77,12 @@ constexpr std::array kModes = {
     NamedMode{"BtnDeleteLine", {toolbar::Mode::DeleteLine, "DeleteLine"}},
 };
 
-constexpr std::array<std::string_view, 4> kPageAndZoom = {"Page_Left", "Page_Right", "Scale_Left",
-                                                          "Scale_Right"};
 constexpr std::array<std::string_view, 6> kOnlyReset = {"Random",         "Btn_Brick0_1_2", "Btn_Brick0_1_3",
                                                         "Btn_Brick0_1_4", "Btn_Brick0_1_5", "Btn_Brick0_1_6"};
 
 }  // namespace
 
 namespace toolbar {
-
-bool IsPageOrZoom(std::string_view button) {
-    return std::find(kPageAndZoom.begin(), kPageAndZoom.end(), button) != kPageAndZoom.end();
-}
 
 std::optional<std::string_view> BrushPictureOf(std::string_view button) {
     for (const auto& [name, picture] : kBrushes) {

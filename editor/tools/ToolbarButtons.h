@@ -7,9 +7,6 @@
 
 namespace toolbar {
 
-// The four buttons that move or zoom the view without touching the tools.
-bool IsPageOrZoom(std::string_view button);
-
 // The brush picture a brush button chooses ("Finger" for "Erase").
 std::optional<std::string_view> BrushPictureOf(std::string_view button);
 
