@@ -26,7 +26,7 @@ constexpr std::array kGamePictures = {
     "brick_item_A_2", "brick_item_A_3", "brick_item_A_4", "brick_item_A_5", "brick_item_B_2", "brick_item_B_3",
     "brick_item_B_4", "brick_item_B_5", "item_plus1",     "tool_brick_turn_1", "tool_brick_turn_2",
     "tool_brick_turn_3", "tool_brick_turn_4", "white", "button_grey", "button_blue", "button_green",
-    "button_orange", "button_purple", "panel_dark"};
+    "button_orange", "button_purple"};
 
 // The game's triangles, mirrored so that turn 0 is the LB kind.
 constexpr std::array kTriangles = {"brick_5_1", "brick_8_1", "brick_lock_6_1", "brick_lock_0_1"};

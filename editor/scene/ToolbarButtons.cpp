@@ -67,7 +67,7 @@ constexpr std::array<ToolbarButton, 9> kCommands = {{
     {"Page_Right", "Board down", ""},
     {"Scale_Left", "Zoom in", ""},
     {"Scale_Right", "Zoom out", ""},
-    {"Random", "No tool", ""},
+    {"Random", "Reset", ""},
 }};
 
 constexpr std::array<ToolbarButton, 7> kFile = {{
