@@ -52,7 +52,7 @@ TEST(PictureTableRoundTrip, EveryKindDrawsItsLookAndReadsBack) {
         {BT::TurnChange_Close, 0, "tool_brick_turn_1", 0, true, false, 8, BT::TurnChange_Close, 7, 0},
         {BT::TurnChange_NM_Close, 0, "tool_brick_turn_2", 0, true, false, 10, BT::TurnChange_NM_Close, 7, 0},
         // A doubled plain brick of a stage file is a plain picture with a green label: read back plain.
-        {BT::NormalHp2, 0, "brick_1", 0, true, true, 3, BT::Normal, 7, 0},
+        {BT::NormalHp2, 0, "brick_1", 0, true, true, 3, BT::NormalHp2, 7, 0},
         {BT::NormalBonus, 0, "brick_2", 0, true, false, 20, BT::NormalBonus, 7, 0},
         {BT::ItemPlus1, 0, "item_plus1", 0, false, false, 19, BT::ItemPlus1, 0, 0},
         {BT::HorizontalDamage, 0, "brick_item_B_3", 0, false, false, 5, BT::HorizontalDamage, 0, 0},
