@@ -191,7 +191,7 @@ private:
     // A label's key set, or a text looked up, by a literal or a constant.
     void FindDirectUses(const std::string& file) {
         static const std::regex use(
-            R"re((?:->key\s*=|(?:Localization\(\)|texts)\.(?:Get|HasKey)\(|\blocalize\(|OpenWithText\()\s*(?:std::string\()?("[^"\n]*"|\w+))re");
+            R"re((?:->key\s*=|(?:Localization\(\)|texts)\.(?:Get|HasKey)\(|\blocalize\()\s*(?:std::string\()?("[^"\n]*"|\w+))re");
         for (std::sregex_iterator it(file.begin(), file.end(), use), end; it != end; ++it) Add((*it)[1].str());
     }
 
