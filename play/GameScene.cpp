@@ -46,6 +46,17 @@ ui::Label* LabelNode(Object* parent, const char* name, const char* text, int fon
     return label;
 }
 
+// A one-line caption of the top bar in a box of its own: a word and a number ("Stage  12",
+// "Score  340") never wrap, and a long word shrinks to the box instead of running into its
+// neighbours. The stage caption starts right of the pause button and grows to the right.
+ui::Label* TopBarCaption(Object* parent, const char* name, int fontSize, Vec3 position, float width, bool fromLeft) {
+    ui::Label* label = LabelNode(Node(parent, name, position), "Label", "", fontSize);
+    label->SetMultiLine(false);
+    label->SetSize(width, static_cast<float>(fontSize) + 12.0f);
+    if (fromLeft) label->SetPivot({0.0f, 0.5f});
+    return label;
+}
+
 // A button: its picture, its click area and what a click does.
 Object* ButtonNode(Object* parent, const char* name, const char* spriteName, float width, float height, Vec3 position,
                    void (*onClick)(Game&) = nullptr) {
@@ -126,18 +137,23 @@ void BuildTopBar(Object* center) {
     Object* topsAni = Node(tops, "TopsAni");
     topsAni->AddComponent<engine::Animation>()->AddClip("tops_appear", 0.3f);
 
+    // The pause button's right edge is at -284; the carat icon's left edge at 173.
+    constexpr Vec3 kStageAt{-274, 0};
+    constexpr float kStageWidth = 140.0f;
+    constexpr Vec3 kScoreAt{0, -20};
+    constexpr float kScoreWidth = 250.0f;
     Object* normal = Node(topsAni, "mode_normal");
-    LabelNode(Node(normal, "Score", {0, -20}), "Label", "0", 36);
+    TopBarCaption(normal, "Score", 36, kScoreAt, kScoreWidth, false)->SetText("0");
     BuildStarGauge(Node(normal, "Star", {0, -60}));
-    LabelNode(Node(normal, "stage", {-250, 0}), "Label", "", 28);
+    TopBarCaption(normal, "stage", 28, kStageAt, kStageWidth, true);
 
     Object* hundred = Node(topsAni, "mode_100ball");
-    LabelNode(Node(hundred, "Score", {0, -20}), "Label", "0", 36);
+    TopBarCaption(hundred, "Score", 36, kScoreAt, kScoreWidth, false)->SetText("0");
     hundred->SetActive(false);
 
     Object* classic = Node(topsAni, "mode_classic");
-    LabelNode(Node(classic, "Score", {0, -20}), "Label", "0", 36);
-    LabelNode(Node(classic, "stage", {-250, 0}), "Label", "", 28);
+    TopBarCaption(classic, "Score", 36, kScoreAt, kScoreWidth, false)->SetText("0");
+    TopBarCaption(classic, "stage", 28, kStageAt, kStageWidth, true);
     classic->SetActive(false);
 
     LabelNode(Node(topsAni, "carat", {250, 0}), "Label", "0", 28);

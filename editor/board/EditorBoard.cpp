@@ -60,26 +60,28 @@ std::optional<CellPlace> EditorBoard::ParseCellName(std::string_view name) {
     return CellPlace{*line, *column};
 }
 
-void EditorBoard::Clear(EditorCell& cell) const {
+void EditorBoard::Clear(EditorCell& cell, const BoardGeometry& geometry) {
     cell.turn = 0;
-    cell.width = Geometry().cellSize;
-    cell.height = Geometry().cellSize;
+    cell.width = geometry.cellSize;
+    cell.height = geometry.cellSize;
     cell.pictureShown = false;
     cell.labelShown = false;
     cell.code = cell_code::kEmpty;
 }
 
 void EditorBoard::ClearMap() {
-    for (EditorCell& cell : nine) Clear(cell);
-    for (EditorCell& cell : eleven) Clear(cell);
+    for (EditorCell& cell : nine) Clear(cell, kNineGeometry);
+    for (EditorCell& cell : eleven) Clear(cell, kElevenGeometry);
 }
 
 void EditorBoard::ClearMap2() {
     for (BoardFamily family : {BoardFamily::Nine, BoardFamily::Eleven}) {
         for (int line = 11; line <= m_heightcnt; ++line) {
-            for (int column = 1; column <= ColumnsOf(family); ++column) Clear(Cell(family, line, column));
+            for (int column = 1; column <= ColumnsOf(family); ++column) {
+                Clear(Cell(family, line, column), GeometryOf(family));
+            }
         }
     }
 }
 
-void EditorBoard::ClearCell(int line, int column) { Clear(Cell(line, column)); }
+void EditorBoard::ClearCell(int line, int column) { Clear(Cell(line, column), Geometry()); }

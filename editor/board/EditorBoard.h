@@ -41,8 +41,8 @@ public:
     static std::string CellName(int line, int column);
     static std::optional<CellPlace> ParseCellName(std::string_view name);
 
-    // Empties every cell of both grids: picture back to turn 0, the size of the family in use,
-    // hidden; label hidden (its text kept); code 1.
+    // Empties every cell of both grids: picture back to turn 0, the cell size of its grid, hidden;
+    // label hidden (its text kept); code 1.
     void ClearMap();
     // The same for the lines above 10 only: lines 1 to 10 keep their content.
     void ClearMap2();
@@ -55,7 +55,7 @@ public:
     int alllinecnt = 0;
 
 private:
-    void Clear(EditorCell& cell) const;
+    static void Clear(EditorCell& cell, const BoardGeometry& geometry);
     std::vector<EditorCell>& Grid(BoardFamily family) { return family == BoardFamily::Nine ? nine : eleven; }
     const std::vector<EditorCell>& Grid(BoardFamily family) const { return family == BoardFamily::Nine ? nine : eleven; }
 

@@ -135,6 +135,10 @@ StateIn_Map RecordOf(const EditorCell& cell, int line, int column) {
     PictureKind read = picture_table::KindOf(cell.picture, cell.turn);
     StateIn_Map record(read.kind, read.hpFromLabel ? LabelNumber(cell.label) : 0, static_cast<float>(column - 1),
                        static_cast<float>(line - 1), read.temphp2);
+    // A plain brick drawn with a green label is the brick that counts twice: it keeps its kind.
+    if (record.bricktype == BrickType::Normal && record.temphp2 == 0 && cell.picture == "brick_1" && cell.labelGreen) {
+        record.bricktype = BrickType::NormalHp2;
+    }
     if (!cell.pictureShown) {
         record.bricktype = BrickType::None;
         record.hp = 0;

@@ -40,7 +40,8 @@ int TurnOfTriangle(BrickType kind, BrickType rbKind);
 }  // namespace picture_table
 
 // savecurrentblock: every cell of the family in use, line 1 up, each line in column order.
-// A hidden picture is an empty cell whatever it shows.
+// A hidden picture is an empty cell whatever it shows; a plain picture with a green label is
+// NormalHp2.
 BoardSnapshot SnapshotOf(const EditorBoard& board);
 // One cell's record (x = column - 1, y = line - 1).
 StateIn_Map RecordOf(const EditorCell& cell, int line, int column);

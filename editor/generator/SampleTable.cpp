@@ -108,15 +108,26 @@ private:
         }
     }
 
+    // Rows come in file order, so the line count goes on from the row before (a count from the
+    // start for every row made a large table take seconds).
     std::string Where(const pugi::xml_node& node) const {
-        const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0));
-        const auto line = 1 + std::count(xml.begin(), xml.begin() + static_cast<std::ptrdiff_t>(std::min(offset, xml.size())), '\n');
-        return std::string(origin) + ":" + std::to_string(line);
+        const auto offset =
+            std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)), xml.size());
+        if (offset < countedUpTo) {
+            countedUpTo = 0;
+            linesBefore = 0;
+        }
+        linesBefore += static_cast<std::size_t>(std::count(xml.begin() + static_cast<std::ptrdiff_t>(countedUpTo),
+                                                           xml.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        countedUpTo = offset;
+        return std::string(origin) + ":" + std::to_string(linesBefore + 1);
     }
 
     std::string_view xml;
     std::string_view origin;
     int boardLines;
+    mutable std::size_t countedUpTo = 0;
+    mutable std::size_t linesBefore = 0;
 };
 
 }  // namespace

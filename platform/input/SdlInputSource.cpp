@@ -109,6 +109,7 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
             state.PressBackKey();
         }
         break;
+    case SDL_TEXTINPUT: state.TypeText(event.text.text); break;  // for the selected input field
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: state.SetFocus(true); break;

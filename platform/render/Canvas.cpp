@@ -300,7 +300,10 @@ void Canvas::DrawText(std::string_view content, Rect area, const TextStyle& styl
     Report({DrawCall::Kind::Text, content, target, {}, rotation, style.colour, alpha, false});
     SDL_SetTextureColorMod(block.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(block.texture, ToByte(alpha));
-    CopyPiece(block.texture, {0, 0, target.width, target.height}, target, rotation, area.CentreX(), area.CentreY(),
+    // The texture holds the glyphs that reach past the box too.
+    const Rect picture{target.x + static_cast<float>(block.textureX), target.y + static_cast<float>(block.textureY),
+                       static_cast<float>(block.textureWidth), static_cast<float>(block.textureHeight)};
+    CopyPiece(block.texture, {0, 0, picture.width, picture.height}, picture, rotation, area.CentreX(), area.CentreY(),
               false, false);
 }
 

@@ -18,6 +18,10 @@ Script ScriptOf(char32_t c) {
         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF)) {
         return Script::Japanese;
     }
+    if (c >= 0x0E00 && c <= 0x0E7F) return Script::Thai;
+    if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF) || (c >= 0x1CD0 && c <= 0x1CFF)) {
+        return Script::Devanagari;
+    }
     if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) {
         return Script::Arabic;
@@ -46,10 +50,31 @@ std::vector<FontCandidate> DefaultFontCandidates() {
         {Script::Japanese, opentype + "noto/NotoSansCJK-Regular.ttc", 0},
         {Script::Japanese, truetype + "noto/NotoSansCJK-Regular.ttc", 0},
         {Script::Japanese, truetype + "droid/DroidSansFallbackFull.ttf", 0},
+        // The Simplified Chinese face of the same collections.
+        {Script::Chinese, opentype + "noto/NotoSansCJK-Bold.ttc", 2},
+        {Script::Chinese, opentype + "noto/NotoSansCJK-Regular.ttc", 2},
+        {Script::Chinese, truetype + "noto/NotoSansCJK-Regular.ttc", 2},
         {Script::Arabic, truetype + "noto/NotoSansArabic-Bold.ttf", 0},
         {Script::Arabic, truetype + "noto/NotoNaskhArabic-Bold.ttf", 0},
         {Script::Arabic, truetype + "noto/NotoSansArabic-Regular.ttf", 0},
+        {Script::Thai, truetype + "noto/NotoSansThai-Bold.ttf", 0},
+        {Script::Thai, truetype + "noto/NotoSansThai-Regular.ttf", 0},
+        {Script::Devanagari, truetype + "noto/NotoSansDevanagari-Bold.ttf", 0},
+        {Script::Devanagari, truetype + "noto/NotoSansDevanagari-Regular.ttf", 0},
     };
+}
+
+const char* ShapingScript(Script script) {
+    switch (script) {
+        case Script::Latin: return "Latn";
+        case Script::Hangul: return "Hang";
+        case Script::Japanese: return "Hani";
+        case Script::Chinese: return "Hani";
+        case Script::Thai: return "Thai";
+        case Script::Devanagari: return "Deva";
+        case Script::Arabic: return "Zzzz";
+    }
+    return "Zzzz";
 }
 
 namespace {
@@ -59,6 +84,9 @@ const char* ScriptName(Script script) {
         case Script::Hangul: return "Hangul";
         case Script::Japanese: return "Japanese";
         case Script::Arabic: return "Arabic";
+        case Script::Thai: return "Thai";
+        case Script::Devanagari: return "Devanagari";
+        case Script::Chinese: return "Chinese";
     }
     return "?";
 }
@@ -80,7 +108,8 @@ FontSet::FontSet(std::vector<FontCandidate> candidates) {
         }
         faces.push_back({std::move(candidate), probe});
     }
-    for (Script script : {Script::Latin, Script::Hangul, Script::Japanese, Script::Arabic}) {
+    for (Script script : {Script::Latin, Script::Hangul, Script::Japanese, Script::Arabic, Script::Thai,
+                          Script::Devanagari, Script::Chinese}) {
         bool found = std::any_of(faces.begin(), faces.end(),
                                  [script](const Face& face) { return face.candidate.script == script; });
         if (!found) logging::Warning("Render.Fonts > no font for {0} text; other fonts stand in", ScriptName(script));
@@ -93,24 +122,43 @@ FontSet::~FontSet() {
     if (ttfStarted) TTF_Quit();
 }
 
+bool FontSet::HasGlyph(int face, char32_t codePoint) const {
+    if (face < 0 || face >= FaceCount()) return false;
+    return TTF_GlyphIsProvided32(faces[face].probe, codePoint) != 0;
+}
+
+bool FontSet::PreferChineseHan(bool chinese) {
+    if (chinese == chineseHan) return false;
+    chineseHan = chinese;
+    return std::any_of(faces.begin(), faces.end(),
+                       [](const Face& face) { return face.candidate.script == Script::Chinese; });
+}
+
 int FontSet::FaceFor(char32_t codePoint, int preferred) const {
     if (faces.empty()) return -1;
-    auto provides = [codePoint](const Face& face) {
-        return codePoint > 0xFFFF ? TTF_GlyphIsProvided32(face.probe, codePoint) != 0
-                                  : TTF_GlyphIsProvided(face.probe, static_cast<Uint16>(codePoint)) != 0;
-    };
-    if (preferred >= 0 && preferred < FaceCount() && provides(faces[preferred])) return preferred;
+    if (HasGlyph(preferred, codePoint)) return preferred;
     Script script = ScriptOf(codePoint);
-    for (int index = 0; index < FaceCount(); ++index) {
-        if (faces[index].candidate.script == script && provides(faces[index])) return index;
+    std::vector<Script> scripts{script};
+    if (script == Script::Japanese) scripts.insert(chineseHan ? scripts.begin() : scripts.end(), Script::Chinese);
+    for (Script wanted : scripts) {
+        for (int index = 0; index < FaceCount(); ++index) {
+            if (faces[index].candidate.script == wanted && HasGlyph(index, codePoint)) return index;
+        }
     }
     for (int index = 0; index < FaceCount(); ++index) {
-        if (provides(faces[index])) return index;
+        if (HasGlyph(index, codePoint)) return index;
     }
     return 0;  // draws the missing-glyph box of the first face
 }
 
 Script FontSet::FaceScript(int face) const { return faces.at(face).candidate.script; }
+
+int FontSet::ReferenceFace() const {
+    for (int index = 0; index < FaceCount(); ++index) {
+        if (faces[index].candidate.script == Script::Latin) return index;
+    }
+    return faces.empty() ? -1 : 0;
+}
 
 const std::string& FontSet::FacePath(int face) const { return faces.at(face).candidate.path; }
 
@@ -127,6 +175,11 @@ TTF_Font* FontSet::Font(int face, int size, int outline) {
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
+    // Without its script the shaper would leave Thai marks unstacked and Devanagari letters unjoined.
+    if (TTF_SetFontScriptName(font, ShapingScript(candidate.script)) != 0 && !shapingChecked) {
+        logging::Warning("Render.Fonts > this SDL_ttf shapes no text: Thai and Devanagari are drawn unjoined");
+    }
+    shapingChecked = true;
     fonts.emplace(key, font);
     return font;
 }

@@ -1,16 +1,23 @@
 #pragma once
 // Turns label texts into textures: colour codes into runs, each run into pieces of one font by
-// script, lines broken at "\n" and (when asked) at the wrap width, each line aligned in the block.
-// A composed block is cached by everything that changes its pixels (text, size, colour, outline,
-// alignment, wrap width), so an unchanged label costs one look-up per frame; alpha is applied when
-// the block is drawn and never re-renders it. Arabic arrives shaped and in visual order and is drawn
-// as given.
+// script, lines broken at "\n" and (when asked) at the wrap width where each script allows it, each
+// line aligned in the block. Pieces are shaped by the font library (Thai marks stacked, Devanagari
+// conjuncts joined), and every width is that of the shaped piece, so a text measures as wide as it
+// is drawn. Every line is as tall as the Latin face's line at the size, whatever its script: the
+// tall marks of some fonts reach past the block's box into the texture's margin instead of making
+// the text measure taller (and shrink to fit). A composed block is cached by everything that
+// changes its pixels (text, size, colour, outline, alignment, wrap width), so an unchanged label
+// costs one look-up per frame; alpha is applied when the block is drawn and never re-renders it.
+// Arabic arrives shaped and in visual order: its lines are filled in reading order (the first words
+// on the first line) and drawn as given. Han characters are drawn in the Chinese style while the
+// player's language is Chinese.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/FontSet.h"
@@ -36,9 +43,14 @@ struct TextStyle {
 
 struct TextBlock {
     SDL_Texture* texture = nullptr;  // null for a text that draws nothing
-    int width = 0;
+    int width = 0;   // the box the text is laid out and measured in
     int height = 0;
     int lineCount = 0;
+    // Where the texture's top left lies from the box's (zero or less), and its size.
+    int textureX = 0;
+    int textureY = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
 };
 
 class TextRenderer {
@@ -50,6 +62,10 @@ public:
 
     // The block of `text` in `style`, wrapped at `wrapWidth` pixels when the style wraps.
     const TextBlock& Block(std::string_view text, const TextStyle& style, int wrapWidth);
+
+    // The lines `text` is laid into as the block draws them (colour codes left out, each line left
+    // to right), for questions about where it breaks.
+    std::vector<std::string> Lines(std::string_view text, const TextStyle& style, int wrapWidth);
 
     std::size_t CachedCount() const { return cache.size(); }
     // How many blocks were composed so far; a cached block is not composed again.
@@ -95,6 +111,8 @@ private:
 
     TextBlock Compose(std::string_view text, const TextStyle& style, int wrapWidth);
     void EvictOldest();
+    // Follows the player's language for the Han style; a change empties the cache.
+    void FollowLanguage();
 
     SDL_Renderer* renderer;
     FontSet& fonts;

@@ -76,4 +76,21 @@ std::u32string ArabicShaper::ShapeLine(std::u32string line) {
     return result;
 }
 
+bool ArabicShaper::ReadsRightToLeft(std::u32string_view visualLine) {
+    for (auto at = visualLine.rbegin(); at != visualLine.rend(); ++at) {
+        const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(*at));
+        if (FRIBIDI_IS_STRONG(type)) return FRIBIDI_IS_RTL(type);
+    }
+    return false;
+}
+
+std::u32string ArabicShaper::ReadingOrder(std::u32string_view visualLine) {
+    std::u32string reading(visualLine.rbegin(), visualLine.rend());
+    for (char32_t& c : reading) {
+        FriBidiChar mirrored = 0;
+        if (fribidi_get_mirror_char(static_cast<FriBidiChar>(c), &mirrored)) c = static_cast<char32_t>(mirrored);
+    }
+    return reading;
+}
+
 }  // namespace text

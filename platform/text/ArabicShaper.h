@@ -19,6 +19,13 @@ public:
     // UTF-8 is logged and returned unchanged.
     static std::string Shape(std::string_view text, ArabicDigits digits = ArabicDigits::Western);
 
+    // Whether a shaped line (in visual order) reads right to left: its last strong letter, which
+    // opened the line before it was ordered for display, is an Arabic one.
+    static bool ReadsRightToLeft(std::u32string_view visualLine);
+    // A right-to-left shaped line back in reading order (reversed, brackets turned back), for the
+    // questions that need it, such as where the line may break.
+    static std::u32string ReadingOrder(std::u32string_view visualLine);
+
 private:
     static std::u32string ShapeLine(std::u32string line);
 };

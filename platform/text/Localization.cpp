@@ -152,6 +152,13 @@ bool Localization::SetLanguage(std::string_view key) {
     return true;
 }
 
+std::vector<std::string> Localization::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(texts.size());
+    for (const auto& [key, row] : texts) keys.push_back(key);
+    return keys;
+}
+
 bool Localization::HasKey(std::string_view key) const { return texts.find(key) != texts.end(); }
 
 std::string Localization::Get(std::string_view key, std::string_view otherLanguage) const {

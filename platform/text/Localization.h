@@ -36,6 +36,8 @@ public:
     bool SetLanguage(std::string_view key);
 
     bool HasKey(std::string_view key) const;
+    // Every key of the dictionary, in order.
+    std::vector<std::string> Keys() const;
     // The text of `key` in the current language (or in `otherLanguage`), with the fallbacks above.
     std::string Get(std::string_view key) const { return Get(key, language); }
     std::string Get(std::string_view key, std::string_view otherLanguage) const;

@@ -11,8 +11,8 @@ namespace {
 // square banner the lobby puts up as they open.
 constexpr const char* kPauseButton = "45 1225";
 constexpr const char* kSettingsButton = "500 1135";
-constexpr const char* kKorean = "310 516";
-constexpr const char* kArabic = "511 516";
+constexpr const char* kKorean = "360 556";
+constexpr const char* kArabic = "226 375";
 constexpr const char* kSettingsClose = "549 780";
 
 std::string TapAt(int at, const char* where) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/batch/StageBatch.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stagebatch: the stages must lie within 101..%d\n", StageId::kDefaultMaximum);
         return 2;
     }
+    // The passes tell what they placed for each stage; a build wants only what went wrong.
+    logging::SetSink([](logging::Level level, std::string_view line) {
+        if (level != logging::Level::Info) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
     const auto started = std::chrono::steady_clock::now();
     SampleTable table;
     if (!table.LoadFile(argv[1])) {

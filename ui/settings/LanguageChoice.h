@@ -23,15 +23,26 @@ struct LanguageOption {
 class LanguageChoice {
 public:
     static constexpr std::string_view kPreferenceKey = "ChosenLanguage";
-    static constexpr std::array<LanguageOption, 8> kOptions{{
+    // In the texts' column order. "ID" and "IN" are both Indonesian: devices give either code.
+    static constexpr std::array<LanguageOption, 18> kOptions{{
         {"US", "English", ""},
         {"KR", "한국어", ""},
         {"JP", "日本語", ""},
-        {"AR", "العربية", "setting_arap"},
         {"CN", "中文", ""},
+        {"ID", "Bahasa Indonesia", ""},
+        {"VI", "Tiếng Việt", ""},
+        {"IN", "Bahasa Indonesia", ""},
+        {"TH", "ไทย", ""},
         {"ES", "Español", ""},
+        {"IT", "Italiano", ""},
+        {"TR", "Türkçe", ""},
+        {"RU", "Русский", ""},
+        {"MY", "Bahasa Melayu", ""},
         {"FR", "Français", ""},
         {"DE", "Deutsch", ""},
+        {"AR", "العربية", "setting_arap"},
+        {"PT", "Português", ""},
+        {"HI", "हिन्दी", ""},
     }};
 
     // Switches the game to `key` and keeps the pick. False (logged, nothing changed) for a

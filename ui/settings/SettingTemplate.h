@@ -7,7 +7,7 @@
 //   Backdrop
 //   Group_Content/{Title, Button_Exit,
 //     Sprite_Background/{Button_Sound/bgmObj/{Btnimg, img_off}, Button_Notice/bgmObj/{Btnimg, img_off},
-//                        Group_Language/{Label, Button_US .. Button_DE (each Label)},
+//                        Group_Language/{Label, Button_US .. Button_HI (each Label)},
 //                        Button_Cloud, Button_Achievement, Button_Leaderboard, Button_Share, Button_Email,
 //                        Button_Review, Button_gdpr, Button_reward/{Label_reward, Label}, Label_v,
 //                        Purchaserestore}}

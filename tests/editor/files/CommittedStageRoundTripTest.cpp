@@ -17,32 +17,6 @@ std::string Bytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-// The one change the editor makes to a stage: a drawn NormalHp2 is a plain brick with a green
-// label and comes back as Normal, which the game plays alike.
-std::string WithNormalHp2AsNormal(const std::string& text) {
-    std::string result;
-    int separators = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        const std::string line = text.substr(start, end - start);
-        start = end == std::string::npos ? text.size() : end + 2;
-        if (line == "[data]") ++separators;
-        std::string out;
-        if (separators == 1 && line != "[data]") {
-            std::size_t valueStart = 0;
-            for (std::size_t comma; (comma = line.find(',', valueStart)) != std::string::npos; valueStart = comma + 1) {
-                const std::string value = line.substr(valueStart, comma - valueStart);
-                out += (value == "24" ? "1" : value) + ",";
-            }
-        } else {
-            out = line;
-        }
-        result += out + "\r\n";
-    }
-    return result;
-}
-
 }  // namespace
 
 // Every committed stage read, drawn on the board of its family, taken back and written again
@@ -63,7 +37,7 @@ TEST(CommittedStageRoundTrip, EveryStageFileComesBackByteForByte) {
             board.ClearMap();
             board.SetFamily(family);
             DrawRecords(board, read.records, family);
-            EXPECT_EQ(WriteStageText(SnapshotOf(board), family), WithNormalHp2AsNormal(bytes)) << folder << "/" << name;
+            EXPECT_EQ(WriteStageText(SnapshotOf(board), family), bytes) << folder << "/" << name;
             ++files;
         }
     }

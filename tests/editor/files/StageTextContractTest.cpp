@@ -16,7 +16,6 @@ std::vector<BrickType> DrawableKinds() {
     std::vector<BrickType> kinds;
     for (int value = 0; value <= 105; ++value) {
         const auto kind = static_cast<BrickType>(value);
-        if (kind == BrickType::NormalHp2) continue;  // drawn as a plain brick with a green label
         if (kind == BrickType::None || picture_table::LookOf(kind, false)) kinds.push_back(kind);
     }
     return kinds;

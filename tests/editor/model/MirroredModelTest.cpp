@@ -14,6 +14,12 @@ MapXML_Schema MixedRow(BoardFamily family) {
             .TriangleFix = 4, .Total = width * 12};
 }
 
+std::string Undoubled(const std::string& picture) {
+    if (picture == "brick_8") return "brick_1";
+    if (picture == "brick_8_1") return "brick_5_1";
+    return picture;
+}
+
 }  // namespace
 
 TEST(MirroredModel, EveryStageIsSymmetricAboutItsMiddleColumn) {
@@ -36,7 +42,9 @@ TEST(MirroredModel, EveryStageIsSymmetricAboutItsMiddleColumn) {
                     const std::string where = "seed " + std::to_string(seed) + " line " + std::to_string(line) +
                                               " column " + std::to_string(column);
                     EXPECT_EQ(cell.code, partner.code) << where;
-                    EXPECT_EQ(cell.picture, partner.picture) << where;
+                    // The curve doubles the cells a bomb reaches, drawn cell by cell: a doubled
+                    // picture may face a plain one of the same kind.
+                    EXPECT_EQ(Undoubled(cell.picture), Undoubled(partner.picture)) << where;
                     EXPECT_EQ(cell.pictureShown, partner.pictureShown) << where;
                     if (column != axis && model_look::HasFacing(cell.code)) {
                         EXPECT_EQ(partner.turn, model_look::MirrorTurn(cell.turn)) << where;

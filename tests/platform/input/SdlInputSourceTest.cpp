@@ -124,6 +124,14 @@ TEST_F(SdlInputSourceTest, KeysWindowEventsAndFingersBecomeTheGamesInput) {
          [](auto& state, auto&) { return state.TouchCount() == 1 && state.GetTouch(0).phase == TouchPhase::Ended; }},
         {"a mouse made up from a finger adds no second touch", [] { PushMouseButton(true, 10, 10, SDL_TOUCH_MOUSEID); },
          [](auto& state, auto&) { return state.MouseButtonDown(0) && state.TouchCount() == 0; }},
+        {"typed text is kept for the selected input field",
+         [] {
+             SDL_Event typed{};
+             typed.type = SDL_TEXTINPUT;
+             SDL_strlcpy(typed.text.text, "15", sizeof typed.text.text);
+             Push(typed);
+         },
+         [](auto& state, auto&) { return state.TypedText() == "15"; }},
         {"closing the window asks to quit",
          [] {
              SDL_Event quit{};

@@ -73,10 +73,12 @@ TEST_F(SettingTest, ThePickIsWhatTheNextStartTakes) {
     EXPECT_EQ(stored.record.lastlanguage, "KR");
 
     // A kept pick the texts no longer hold, or one that was never offered, gives way to the device.
+    text::Localization olderTexts;
+    ASSERT_TRUE(olderTexts.LoadText("KEY\tUS\tKR\nok\tOK\tOK\n"));
     for (const char* kept : {"XX", "TH", ""}) {
         SCOPED_TRACE(kept);
         store.SetString(LanguageChoice::kPreferenceKey, kept);
-        EXPECT_EQ(LanguageChoice::StartLanguage(english, nextRun), "US");
+        EXPECT_EQ(LanguageChoice::StartLanguage(english, olderTexts), "US");
     }
     EXPECT_FALSE(LanguageChoice::Choose("XX"));
     EXPECT_EQ(texts.Language(), "KR");

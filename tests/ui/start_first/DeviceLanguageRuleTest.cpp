@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/device/DeviceLocale.h"
 #include "platform/text/Localization.h"
+#include "ui/settings/LanguageChoice.h"
 #include "ui/start/DeviceLanguageRule.h"
 
 namespace {
@@ -60,6 +62,31 @@ TEST(DeviceLanguageRule, AKeyTheTextsLackGivesUS) {
         EXPECT_EQ(DeviceLanguageKey(row.locale, texts), row.key) << row.locale.language << "_" << row.locale.country;
     }
     EXPECT_EQ(DeviceLanguageKey({"ko", "KR"}, text::Localization()), "US") << "no texts at all";
+}
+
+TEST(DeviceLanguageRule, TheGamesTextsReachEveryOfferedLanguageFromItsLocale) {
+    text::Localization texts;
+    ASSERT_TRUE(texts.LoadFile(QELVO_ASSETS_DIR "/Localization/texts.tsv"));
+    const Row rows[] = {
+        // By the country key.
+        {{"en", "US"}, "US"}, {{"en", "KR"}, "KR"}, {{"en", "JP"}, "JP"}, {{"en", "CN"}, "CN"}, {{"en", "ID"}, "ID"},
+        {{"en", "TH"}, "TH"}, {{"en", "ES"}, "ES"}, {{"en", "IT"}, "IT"}, {{"en", "TR"}, "TR"}, {{"en", "RU"}, "RU"},
+        {{"en", "MY"}, "MY"}, {{"en", "FR"}, "FR"}, {{"en", "DE"}, "DE"}, {{"en", "PT"}, "PT"},
+        // By the language code, where the country is no key or spells another language's.
+        {{"vi", "VN"}, "VI"}, {{"in", "XX"}, "IN"}, {{"ar", "EG"}, "AR"}, {{"hi", "IN"}, "HI"}, {{"ms", "BN"}, "MY"},
+        {{"pt", "BR"}, "PT"}, {{"es", "AR"}, "ES"}, {{"th", "XX"}, "TH"},
+        // Else US.
+        {{"en", "AR"}, "US"}, {{"en", "VI"}, "US"}, {{"sv", "SE"}, "US"},
+    };
+    std::set<std::string> reached;
+    for (const Row& row : rows) {
+        EXPECT_EQ(DeviceLanguageKey(row.locale, texts), row.key) << row.locale.language << "_" << row.locale.country;
+        reached.insert(row.key);
+    }
+    for (const LanguageOption& option : LanguageChoice::kOptions) {
+        EXPECT_TRUE(texts.HasLanguage(option.key)) << option.key;
+        EXPECT_TRUE(reached.count(std::string(option.key))) << option.key << " is offered but no locale reaches it";
+    }
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(VersionCheckSetupTest, TheDeviceCountryIsKeptAndPicksTheUiLanguage) {
         device::DeviceLocale locale;
         const char* language;
     };
-    const Row rows[] = {{{"en", "KR"}, "KR"}, {{"ja", "JP"}, "JP"}, {{"es", "AR"}, "ES"}, {{"th", "TH"}, "US"}};
+    // Thai is in the texts now; Swedish stands for a language they lack.
+    const Row rows[] = {{{"en", "KR"}, "KR"}, {{"ja", "JP"}, "JP"}, {{"es", "AR"}, "ES"}, {{"th", "TH"}, "TH"},
+                        {{"sv", "SE"}, "US"}};
     for (const Row& row : rows) {
         texts.SetLanguage("DE");
         device.locale = row.locale;
