@@ -58,6 +58,7 @@ TEST_F(CommandLineTest, GoodOptionsAreTakenAndTheClosingLineNamesTheState) {
         // Before the game scene the closing line names the stage chosen, in state None.
         {"--stage 1 --frames 1", R"(qelvo: 1 frames; stage 1, state None, score 0)"},
         {"--stage 40 --frames " + played, "qelvo: " + played + R"( frames; stage 40, state (Ready|Control), score 0)"},
+        {"--stage 12000 --frames " + played, "qelvo: " + played + R"( frames; stage 12000, state (Ready|Control), score 0)"},
         {"--seed 18446744073709551615 --frames " + played,
          "qelvo: " + played + R"( frames; stage 1, state (Ready|Control), score 0)"},
         {"--frames " + played + " --screenshot FOLDER/shot.PNG",
