@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppBasics.h"
 #include "editor/EditorRandom.h"
 #include "editor/EditorSession.h"
 #include "editor/NewMapTool.h"
@@ -54,16 +55,6 @@ constexpr int kHeadlessDefaultFrames = 60;
 constexpr const char* kSampleTableSetting = "editor.sampleTable";
 constexpr const char* kSampleTableDefault = "maptoolxml/map_9.xml";
 
-std::string DefaultDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return (std::filesystem::path(dataHome) / "qelvo-editor").string();
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (std::filesystem::path(home) / ".local" / "share" / "qelvo-editor").string();
-    }
-    return "qelvo-editor-data";
-}
-
 // The designer's own settings (the level server's password among them): the file named on the
 // command line, else settings.json in the data directory when there is one.
 std::string UserSettingsFile(const Options& options) {
@@ -87,28 +78,6 @@ void LoadSampleTable(SampleTable& table, const std::filesystem::path& assets) {
         logging::Warning("qelvo-editor > the sample table {0} could not be read; the generator has no rows", path.string());
     }
 }
-
-// Real seconds since the last call, at most a quarter second.
-class FrameTimer {
-public:
-    float Next() {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = last == 0 ? 1.0 / 60.0
-                                         : static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        return static_cast<float>(seconds < 0.25 ? seconds : 0.25);
-    }
-    void WaitForFrameEnd(int framesPerSecond) const {
-        if (framesPerSecond <= 0 || last == 0) return;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        const double left = 1.0 / framesPerSecond - spent;
-        if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000.0));
-    }
-
-private:
-    std::uint64_t last = 0;
-};
 
 int PaintedCells(const EditorBoard& board) {
     int painted = 0;
@@ -153,7 +122,7 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::filesystem::path> assetRoots{QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR};
-    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    if (options.dataDirectory.empty()) options.dataDirectory = app_basics::DefaultDataDirectory("qelvo-editor");
     settings::Settings configuration;
     if (!configuration.Load((assetRoots.front() / "settings.default.json").string(), UserSettingsFile(options))) {
         logging::Warning("qelvo-editor > no default settings under {0}; built-in fallbacks used", assetRoots.front().string());
@@ -223,7 +192,7 @@ int main(int argc, char** argv) {
     engine::Scenes::LoadScene(std::string(EditorScene::kName));
     logging::Info("qelvo-editor > seed {0}, {1}", options.seed, options.headless ? "headless" : "in a window");
 
-    FrameTimer timer;
+    app_basics::FrameTimer timer;
     for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
         const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
         world.Step(delta);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppBasics.h"
 #include "app/GameServices.h"
 #include "app/StartScenes.h"
 #include "core/profile/Account.h"
@@ -146,16 +147,6 @@ const char* StateName(Game::State state) {
     return "unknown";
 }
 
-std::string DefaultDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return (std::filesystem::path(dataHome) / "qelvo").string();
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (std::filesystem::path(home) / ".local" / "share" / "qelvo").string();
-    }
-    return "qelvo-data";
-}
-
 // The player's preferences in <data dir>/prefs.sqlite; in memory (and lost at exit) when the file
 // cannot be opened, so that the game still runs.
 std::unique_ptr<prefs::PreferenceStore> OpenPreferences(const std::string& dataDirectory) {
@@ -168,29 +159,6 @@ std::unique_ptr<prefs::PreferenceStore> OpenPreferences(const std::string& dataD
     logging::Warning("qelvo > cannot open the preferences at {0} ({1}); kept in memory for this run", path, error);
     return std::make_unique<prefs::MemoryPreferenceStore>();
 }
-
-// Real seconds since the last call, at most a quarter second (a stall does not jump the game).
-class FrameTimer {
-public:
-    float Next() {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = last == 0 ? 1.0 / 60.0
-                                         : static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        return static_cast<float>(seconds < 0.25 ? seconds : 0.25);
-    }
-    // Holds the frame until 1 / framesPerSecond has passed since Next() (vsync is off).
-    void WaitForFrameEnd(int framesPerSecond) const {
-        if (framesPerSecond <= 0 || last == 0) return;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        const double left = 1.0 / framesPerSecond - spent;
-        if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000.0));
-    }
-
-private:
-    std::uint64_t last = 0;
-};
 
 }  // namespace
 
@@ -235,7 +203,7 @@ int main(int argc, char** argv) {
     }
     settings::SetCurrent(&configuration);
 
-    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    if (options.dataDirectory.empty()) options.dataDirectory = app_basics::DefaultDataDirectory("qelvo");
     std::unique_ptr<prefs::PreferenceStore> preferences = OpenPreferences(options.dataDirectory);
     prefs::SetCurrent(preferences.get());
 
@@ -323,7 +291,7 @@ int main(int argc, char** argv) {
                                               : std::string("the start scenes choose"),
                   options.headless ? "headless" : "in a window");
 
-    FrameTimer timer;
+    app_basics::FrameTimer timer;
     for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
         const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
         world.Step(delta);  // the sound manager advances the audio backend in its frame
