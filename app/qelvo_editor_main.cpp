@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/AppBasics.h"
+#include "app/RunPresentation.h"
 #include "editor/EditorRandom.h"
 #include "editor/EditorSession.h"
 #include "editor/NewMapTool.h"
@@ -154,24 +155,11 @@ int main(int argc, char** argv) {
     }
     if (options.frames < 0 && options.headless) options.frames = kHeadlessDefaultFrames;
 
-    std::unique_ptr<render::SpriteCatalogue> catalogue;
-    std::unique_ptr<render::SceneRenderer> renderer;
-    if (canvas != nullptr) {
-        catalogue = std::make_unique<render::SpriteCatalogue>(editor_art::EditorArt(&canvas->Fonts()));
-        canvas->UseCatalogue(*catalogue);
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
-        if (canvas->IsWindow()) world.SetDrawHook([&renderer] { renderer->DrawFrame(); });
-    }
-
-    input::ScriptedInput script;
-    std::unique_ptr<input::SdlInputSource> windowInput;
-    if (!options.scriptFile.empty()) {
-        if (!script.LoadFile(options.scriptFile)) return 1;
-        world.SetInputSource(&script);
-    } else if (canvas != nullptr && canvas->IsWindow()) {
-        windowInput = std::make_unique<input::SdlInputSource>(input::ScreenMapping{
-            canvas->DesignWidth(), canvas->DesignHeight(), EditorScene::kScreenWidth, EditorScene::kScreenHeight});
-        world.SetInputSource(windowInput.get());
+    app_basics::RunPresentation presentation;
+    const auto art = [](render::FontSet* glyphs) { return editor_art::EditorArt(glyphs); };
+    if (!presentation.Start(world, canvas.get(), art, options.scriptFile, EditorScene::kScreenWidth,
+                            EditorScene::kScreenHeight)) {
+        return 1;
     }
 
     SeededEditorRandom random(options.seed);
@@ -192,13 +180,7 @@ int main(int argc, char** argv) {
     engine::Scenes::LoadScene(std::string(EditorScene::kName));
     logging::Info("qelvo-editor > seed {0}, {1}", options.seed, options.headless ? "headless" : "in a window");
 
-    app_basics::FrameTimer timer;
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
-        const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
-        world.Step(delta);
-        if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
-        if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
-    }
+    presentation.Run(world, options.frames, options.headless);
     // The closing line: what the designer left in the inputs, the board's family and painted cells,
     // and the status line.
     std::printf("qelvo-editor: %lld frames; stage input \"%s\", factor \"%s\", %d columns, %d cells painted; status: %s\n",
@@ -209,12 +191,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!options.screenshotFile.empty()) {
-        if (!canvas->IsWindow()) renderer->DrawFrame();
-        if (canvas->SaveScreenshot(options.screenshotFile)) {
-            std::printf("qelvo-editor: screenshot written to %s\n", options.screenshotFile.c_str());
-        } else {
-            status = 1;
-        }
+        if (!presentation.SaveScreenshot(*canvas, options.screenshotFile, "qelvo-editor")) status = 1;
     }
     settings::SetCurrent(nullptr);
     return status;

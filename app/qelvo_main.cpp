@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/AppBasics.h"
+#include "app/RunPresentation.h"
 #include "app/GameServices.h"
 #include "app/StartScenes.h"
 #include "core/profile/Account.h"
@@ -246,24 +247,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<audio::AudioBackend> sound = audio::OpenDesktopAudio(assetRoots, !options.headless);
     audio::SetCurrent(sound.get());
 
-    std::unique_ptr<render::SpriteCatalogue> catalogue;
-    std::unique_ptr<render::SceneRenderer> renderer;
-    if (canvas != nullptr) {
-        catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
-        canvas->UseCatalogue(*catalogue);
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
-        if (canvas->IsWindow()) world.SetDrawHook([&renderer] { renderer->DrawFrame(); });
-    }
-
-    input::ScriptedInput script;
-    std::unique_ptr<input::SdlInputSource> windowInput;
-    if (!options.scriptFile.empty()) {
-        if (!script.LoadFile(options.scriptFile)) return 1;
-        world.SetInputSource(&script);
-    } else if (canvas != nullptr && canvas->IsWindow()) {
-        windowInput = std::make_unique<input::SdlInputSource>(
-            input::ScreenMapping{canvas->DesignWidth(), canvas->DesignHeight(), screen.width, screen.height});
-        world.SetInputSource(windowInput.get());
+    app_basics::RunPresentation presentation;
+    if (!presentation.Start(world, canvas.get(), art::GameArt, options.scriptFile, screen.width, screen.height)) {
+        return 1;
     }
 
     // The start scenes start the services and load the profile; the game's screens are made by the
@@ -291,13 +277,7 @@ int main(int argc, char** argv) {
                                               : std::string("the start scenes choose"),
                   options.headless ? "headless" : "in a window");
 
-    app_basics::FrameTimer timer;
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
-        const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
-        world.Step(delta);  // the sound manager advances the audio backend in its frame
-        if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
-        if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
-    }
+    presentation.Run(world, options.frames, options.headless);
     // The closing line: frames run, then in the game scene the stage (or mode) played, the game's
     // state (Ready: a turn is set up and the lines move in; Control: the player aims; Waiting: a volley
     // is in flight; GameOver; GameClear) and the score; before it the stage chosen (state None) and
@@ -323,12 +303,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!options.screenshotFile.empty()) {
-        if (!canvas->IsWindow()) renderer->DrawFrame();
-        if (canvas->SaveScreenshot(options.screenshotFile)) {
-            std::printf("qelvo: screenshot written to %s\n", options.screenshotFile.c_str());
-        } else {
-            status = 1;
-        }
+        if (!presentation.SaveScreenshot(*canvas, options.screenshotFile, "qelvo")) status = 1;
     }
     Game::screens = nullptr;
     RankingScreens::Install(nullptr);
