@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppBasics.h"
+#include "app/RunPresentation.h"
 #include "editor/EditorRandom.h"
 #include "editor/EditorSession.h"
 #include "editor/NewMapTool.h"
@@ -54,16 +56,6 @@ constexpr int kHeadlessDefaultFrames = 60;
 constexpr const char* kSampleTableSetting = "editor.sampleTable";
 constexpr const char* kSampleTableDefault = "maptoolxml/map_9.xml";
 
-std::string DefaultDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return (std::filesystem::path(dataHome) / "qelvo-editor").string();
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (std::filesystem::path(home) / ".local" / "share" / "qelvo-editor").string();
-    }
-    return "qelvo-editor-data";
-}
-
 // The designer's own settings (the level server's password among them): the file named on the
 // command line, else settings.json in the data directory when there is one.
 std::string UserSettingsFile(const Options& options) {
@@ -87,28 +79,6 @@ void LoadSampleTable(SampleTable& table, const std::filesystem::path& assets) {
         logging::Warning("qelvo-editor > the sample table {0} could not be read; the generator has no rows", path.string());
     }
 }
-
-// Real seconds since the last call, at most a quarter second.
-class FrameTimer {
-public:
-    float Next() {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = last == 0 ? 1.0 / 60.0
-                                         : static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        return static_cast<float>(seconds < 0.25 ? seconds : 0.25);
-    }
-    void WaitForFrameEnd(int framesPerSecond) const {
-        if (framesPerSecond <= 0 || last == 0) return;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        const double left = 1.0 / framesPerSecond - spent;
-        if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000.0));
-    }
-
-private:
-    std::uint64_t last = 0;
-};
 
 int PaintedCells(const EditorBoard& board) {
     int painted = 0;
@@ -153,7 +123,7 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::filesystem::path> assetRoots{QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR};
-    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    if (options.dataDirectory.empty()) options.dataDirectory = app_basics::DefaultDataDirectory("qelvo-editor");
     settings::Settings configuration;
     if (!configuration.Load((assetRoots.front() / "settings.default.json").string(), UserSettingsFile(options))) {
         logging::Warning("qelvo-editor > no default settings under {0}; built-in fallbacks used", assetRoots.front().string());
@@ -185,24 +155,11 @@ int main(int argc, char** argv) {
     }
     if (options.frames < 0 && options.headless) options.frames = kHeadlessDefaultFrames;
 
-    std::unique_ptr<render::SpriteCatalogue> catalogue;
-    std::unique_ptr<render::SceneRenderer> renderer;
-    if (canvas != nullptr) {
-        catalogue = std::make_unique<render::SpriteCatalogue>(editor_art::EditorArt(&canvas->Fonts()));
-        canvas->UseCatalogue(*catalogue);
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
-        if (canvas->IsWindow()) world.SetDrawHook([&renderer] { renderer->DrawFrame(); });
-    }
-
-    input::ScriptedInput script;
-    std::unique_ptr<input::SdlInputSource> windowInput;
-    if (!options.scriptFile.empty()) {
-        if (!script.LoadFile(options.scriptFile)) return 1;
-        world.SetInputSource(&script);
-    } else if (canvas != nullptr && canvas->IsWindow()) {
-        windowInput = std::make_unique<input::SdlInputSource>(input::ScreenMapping{
-            canvas->DesignWidth(), canvas->DesignHeight(), EditorScene::kScreenWidth, EditorScene::kScreenHeight});
-        world.SetInputSource(windowInput.get());
+    app_basics::RunPresentation presentation;
+    const auto art = [](render::FontSet* glyphs) { return editor_art::EditorArt(glyphs); };
+    if (!presentation.Start(world, canvas.get(), art, options.scriptFile, EditorScene::kScreenWidth,
+                            EditorScene::kScreenHeight)) {
+        return 1;
     }
 
     SeededEditorRandom random(options.seed);
@@ -223,13 +180,7 @@ int main(int argc, char** argv) {
     engine::Scenes::LoadScene(std::string(EditorScene::kName));
     logging::Info("qelvo-editor > seed {0}, {1}", options.seed, options.headless ? "headless" : "in a window");
 
-    FrameTimer timer;
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
-        const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
-        world.Step(delta);
-        if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
-        if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
-    }
+    presentation.Run(world, options.frames, options.headless);
     // The closing line: what the designer left in the inputs, the board's family and painted cells,
     // and the status line.
     std::printf("qelvo-editor: %lld frames; stage input \"%s\", factor \"%s\", %d columns, %d cells painted; status: %s\n",
@@ -240,12 +191,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!options.screenshotFile.empty()) {
-        if (!canvas->IsWindow()) renderer->DrawFrame();
-        if (canvas->SaveScreenshot(options.screenshotFile)) {
-            std::printf("qelvo-editor: screenshot written to %s\n", options.screenshotFile.c_str());
-        } else {
-            status = 1;
-        }
+        if (!presentation.SaveScreenshot(*canvas, options.screenshotFile, "qelvo-editor")) status = 1;
     }
     settings::SetCurrent(nullptr);
     return status;

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/AppBasics.h"
+#include "app/RunPresentation.h"
 #include "app/GameServices.h"
 #include "app/StartScenes.h"
 #include "core/profile/Account.h"
@@ -146,16 +148,6 @@ const char* StateName(Game::State state) {
     return "unknown";
 }
 
-std::string DefaultDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return (std::filesystem::path(dataHome) / "qelvo").string();
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (std::filesystem::path(home) / ".local" / "share" / "qelvo").string();
-    }
-    return "qelvo-data";
-}
-
 // The player's preferences in <data dir>/prefs.sqlite; in memory (and lost at exit) when the file
 // cannot be opened, so that the game still runs.
 std::unique_ptr<prefs::PreferenceStore> OpenPreferences(const std::string& dataDirectory) {
@@ -168,29 +160,6 @@ std::unique_ptr<prefs::PreferenceStore> OpenPreferences(const std::string& dataD
     logging::Warning("qelvo > cannot open the preferences at {0} ({1}); kept in memory for this run", path, error);
     return std::make_unique<prefs::MemoryPreferenceStore>();
 }
-
-// Real seconds since the last call, at most a quarter second (a stall does not jump the game).
-class FrameTimer {
-public:
-    float Next() {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        const double seconds = last == 0 ? 1.0 / 60.0
-                                         : static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        return static_cast<float>(seconds < 0.25 ? seconds : 0.25);
-    }
-    // Holds the frame until 1 / framesPerSecond has passed since Next() (vsync is off).
-    void WaitForFrameEnd(int framesPerSecond) const {
-        if (framesPerSecond <= 0 || last == 0) return;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        const double left = 1.0 / framesPerSecond - spent;
-        if (left > 0.001) SDL_Delay(static_cast<std::uint32_t>(left * 1000.0));
-    }
-
-private:
-    std::uint64_t last = 0;
-};
 
 }  // namespace
 
@@ -235,7 +204,7 @@ int main(int argc, char** argv) {
     }
     settings::SetCurrent(&configuration);
 
-    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    if (options.dataDirectory.empty()) options.dataDirectory = app_basics::DefaultDataDirectory("qelvo");
     std::unique_ptr<prefs::PreferenceStore> preferences = OpenPreferences(options.dataDirectory);
     prefs::SetCurrent(preferences.get());
 
@@ -278,24 +247,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<audio::AudioBackend> sound = audio::OpenDesktopAudio(assetRoots, !options.headless);
     audio::SetCurrent(sound.get());
 
-    std::unique_ptr<render::SpriteCatalogue> catalogue;
-    std::unique_ptr<render::SceneRenderer> renderer;
-    if (canvas != nullptr) {
-        catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
-        canvas->UseCatalogue(*catalogue);
-        renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
-        if (canvas->IsWindow()) world.SetDrawHook([&renderer] { renderer->DrawFrame(); });
-    }
-
-    input::ScriptedInput script;
-    std::unique_ptr<input::SdlInputSource> windowInput;
-    if (!options.scriptFile.empty()) {
-        if (!script.LoadFile(options.scriptFile)) return 1;
-        world.SetInputSource(&script);
-    } else if (canvas != nullptr && canvas->IsWindow()) {
-        windowInput = std::make_unique<input::SdlInputSource>(
-            input::ScreenMapping{canvas->DesignWidth(), canvas->DesignHeight(), screen.width, screen.height});
-        world.SetInputSource(windowInput.get());
+    app_basics::RunPresentation presentation;
+    if (!presentation.Start(world, canvas.get(), art::GameArt, options.scriptFile, screen.width, screen.height)) {
+        return 1;
     }
 
     // The start scenes start the services and load the profile; the game's screens are made by the
@@ -323,13 +277,7 @@ int main(int argc, char** argv) {
                                               : std::string("the start scenes choose"),
                   options.headless ? "headless" : "in a window");
 
-    FrameTimer timer;
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !world.QuitRequested(); ++frame) {
-        const float delta = options.headless ? engine::Engine::kHeadlessFrameSeconds : timer.Next();
-        world.Step(delta);  // the sound manager advances the audio backend in its frame
-        if (windowInput != nullptr && windowInput->QuitRequested()) world.Quit();
-        if (!options.headless) timer.WaitForFrameEnd(engine::Time::TargetFrameRate());
-    }
+    presentation.Run(world, options.frames, options.headless);
     // The closing line: frames run, then in the game scene the stage (or mode) played, the game's
     // state (Ready: a turn is set up and the lines move in; Control: the player aims; Waiting: a volley
     // is in flight; GameOver; GameClear) and the score; before it the stage chosen (state None) and
@@ -355,12 +303,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!options.screenshotFile.empty()) {
-        if (!canvas->IsWindow()) renderer->DrawFrame();
-        if (canvas->SaveScreenshot(options.screenshotFile)) {
-            std::printf("qelvo: screenshot written to %s\n", options.screenshotFile.c_str());
-        } else {
-            status = 1;
-        }
+        if (!presentation.SaveScreenshot(*canvas, options.screenshotFile, "qelvo")) status = 1;
     }
     Game::screens = nullptr;
     RankingScreens::Install(nullptr);

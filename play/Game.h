@@ -588,7 +588,7 @@ private:
     void StartClassicTurn();
     // The star gauge and stars after a score (play/Game_Score.cpp).
     void UpdateStarGauge();
-    static std::string ScoreWord(const std::string& word);
+    static std::string ScoreWord(const std::string& caption);
 
     // OnCreate's binding: finds `path` below `parent`, logs the missing path by name.
     engine::Object* Bind(engine::Object* parent, std::string_view path);

@@ -76,11 +76,11 @@ private:
         if (label == nullptr) return;
         const Account& account = *Account::Instance();
         const bool hundredBall = Mode() == PlayMode::HundredBall;
-        std::string word = text::CurrentLocalization().Get(hundredBall ? account.score_label_maxscore_key
+        const std::string word = text::CurrentLocalization().Get(hundredBall ? account.score_label_maxscore_key
                                                                        : account.score_label_stage_key);
-        word = text::ShapeWhenArabic(word, account.m_LastLanguage);
         const std::string value = hundredBall ? std::to_string(account._100BallBestScore()) : stagenum;
-        label->SetText(word + "  " + value);
+        // Shaped whole, so that an Arabic caption reads right to left with its number.
+        label->SetText(text::ShapeWhenArabic(word + "  " + value, account.m_LastLanguage));
         label->SetFontSize(kStageNameFontSize);
     }
 

@@ -94,9 +94,9 @@ void Game::UpdateStarGauge() {
     }
 }
 
-std::string Game::ScoreWord(const std::string& word) {
-    if (Account::Instance()->m_LastLanguage == "AR") return text::ArabicShaper::Shape(word);
-    return word;
+std::string Game::ScoreWord(const std::string& caption) {
+    if (Account::Instance()->m_LastLanguage == "AR") return text::ArabicShaper::Shape(caption);
+    return caption;
 }
 
 void Game::UpdateScore(int score) {
@@ -110,5 +110,6 @@ void Game::UpdateScore(int score) {
     const Account* account = Account::Instance();
     const std::string& word =
         _gamemode == PlayMode::Classic ? account->score_label_level_key : account->score_label_score_key;
-    label->SetText(ScoreWord(word) + "  " + std::to_string(score));
+    // Shaped whole, so that an Arabic caption reads right to left with its number.
+    label->SetText(ScoreWord(word + "  " + std::to_string(score)));
 }

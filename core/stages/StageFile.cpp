@@ -1,61 +1,19 @@
 #include "core/stages/StageFile.h"
 
+#include "core/stages/StageTextLines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
 namespace {
 
-constexpr std::string_view kSeparator = "[data]";
-constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-struct TextLine {
-    std::string_view text;  // blanks and the CR of CR LF removed
-    int lineNumber = 0;     // 1-based, blank lines counted
-};
-
-// Splits at LF (a CR before it belongs to the line end) and drops blank lines.
-std::vector<TextLine> NonBlankLines(std::string_view text) {
-    std::vector<TextLine> lines;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        ++lineNumber;
-        const std::string_view line = TrimBlanks(text.substr(start, end - start));
-        if (!line.empty()) lines.push_back({line, lineNumber});
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The values of one row: split at "," with empty (or blank) values dropped.
-std::vector<std::string_view> RowValues(std::string_view line) {
-    std::vector<std::string_view> values;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        const std::size_t end = std::min(line.find(',', start), line.size());
-        const std::string_view value = TrimBlanks(line.substr(start, end - start));
-        if (!value.empty()) values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
-}
+using stage_text::kSeparator;
+using stage_text::NonBlankLines;
+using stage_text::ParseWholeNumber;
+using stage_text::RowValues;
+using stage_text::TextLine;
+using stage_text::TrimBlanks;
 
 StageFileParse Refuse(int lineNumber, std::string reason) {
     StageFileParse result;

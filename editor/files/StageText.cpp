@@ -1,5 +1,7 @@
 #include "editor/files/StageText.h"
 
+#include "core/stages/StageTextLines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -7,9 +9,11 @@
 
 namespace {
 
-constexpr std::string_view kSeparator = "[data]";
+using stage_text::kSeparator;
+using stage_text::NonBlankLines;
+using stage_text::TextLine;
+using stage_text::TrimBlanks;
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kBlanks = " \t\r";
 
 // ---- Writing ----
 
@@ -48,53 +52,6 @@ void AppendLine(std::string& text, std::string_view line) {
 }
 
 // ---- Reading ----
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-struct TextLine {
-    std::string_view text;
-    int lineNumber = 0;  // 1-based, blank lines counted
-};
-
-// Split as the game splits: at LF, a CR before it belonging to the line end; blank lines dropped.
-std::vector<TextLine> NonBlankLines(std::string_view text) {
-    std::vector<TextLine> lines;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        ++lineNumber;
-        const std::string_view line = TrimBlanks(text.substr(start, end - start));
-        if (!line.empty()) lines.push_back({line, lineNumber});
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::vector<std::string_view> LineValues(std::string_view line) {
-    std::vector<std::string_view> values;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        const std::size_t end = std::min(line.find(',', start), line.size());
-        const std::string_view value = TrimBlanks(line.substr(start, end - start));
-        if (!value.empty()) values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
-}
 
 StageTextRead Refuse(int lineNumber, const std::string& reason) {
     StageTextRead read;
@@ -149,8 +106,8 @@ StageTextRead ReadStageText(std::string_view text) {
     for (int k = 0; k < kindLines; ++k) {
         const TextLine& kindLine = lines[static_cast<std::size_t>(1 + k)];
         const TextLine& hpLine = lines[static_cast<std::size_t>(separator + 1 + k)];
-        const auto kinds = LineValues(kindLine.text);
-        const auto hps = LineValues(hpLine.text);
+        const auto kinds = stage_text::RowValues(kindLine.text);
+        const auto hps = stage_text::RowValues(hpLine.text);
         const int width = static_cast<int>(kinds.size());
         if (width == 0) return Refuse(kindLine.lineNumber, "a kind line without values");
         if (k == 0) read.columns = width;
@@ -171,7 +128,7 @@ StageTextRead ReadStageText(std::string_view text) {
                 return Refuse(kindLine.lineNumber,
                               "kind \"" + std::string(kinds[value]) + "\" is neither a kind name nor a number");
             }
-            const auto hp = WholeNumber(hps[value]);
+            const auto hp = stage_text::ParseWholeNumber(hps[value]);
             if (!hp) {
                 return Refuse(hpLine.lineNumber,
                               "hit points \"" + std::string(hps[value]) + "\" are not a whole number");

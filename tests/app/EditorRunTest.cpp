@@ -11,26 +11,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/QelvoRunner.h"
 #include "tests/support/TempPath.h"
 
 namespace {
 
-struct EditorRun {
-    int status = -1;
-    std::string output;
-};
+using EditorRun = RunResult;
 
-EditorRun RunEditor(const std::string& arguments) {
-    const std::string command = std::string("'") + QELVO_EDITOR_EXECUTABLE + "' " + arguments + " 2>&1";
-    EditorRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+EditorRun RunEditor(const std::string& arguments) { return RunProgram(QELVO_EDITOR_EXECUTABLE, arguments); }
 
 class EditorRunTest : public ::testing::Test {
 protected:

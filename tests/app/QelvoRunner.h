@@ -27,9 +27,11 @@ struct RunResult {
     std::string output;  // standard output and the log together
 };
 
-// `environment` is put before the command as the shell takes it ("LC_ALL=ko_KR.UTF-8").
-inline RunResult RunQelvo(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " '" + QELVO_EXECUTABLE + "' " + arguments + " 2>&1";
+// Runs `executable` with `arguments`; `environment` is put before the command as the shell takes
+// it ("LC_ALL=ko_KR.UTF-8").
+inline RunResult RunProgram(const std::string& executable, const std::string& arguments,
+                            const std::string& environment = "") {
+    const std::string command = environment + " '" + executable + "' " + arguments + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -38,6 +40,10 @@ inline RunResult RunQelvo(const std::string& arguments, const std::string& envir
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline RunResult RunQelvo(const std::string& arguments, const std::string& environment = "") {
+    return RunProgram(QELVO_EXECUTABLE, arguments, environment);
 }
 
 class QelvoRunTest : public ::testing::Test {

@@ -1,14 +1,14 @@
 #include "editor/generator/model/ModelCellLook.h"
 
+#include "editor/generator/GeneratorCells.h"
+
 #include <array>
 
 namespace model_look {
 namespace {
 
-constexpr std::array<std::string_view, 4> kItemPictures = {"brick_item_B_3", "brick_item_B_2", "brick_item_B_5",
-                                                           "brick_item_B_4"};
-constexpr std::array<std::string_view, 4> kBombPictures = {"brick_item_A_3", "brick_item_A_2", "brick_item_A_5",
-                                                           "brick_item_A_4"};
+using generator_cells::kBombPictures;
+using generator_cells::kItemPictures;
 
 std::string_view NumberedPicture(const std::array<std::string_view, 4>& pictures, int number) {
     return pictures[static_cast<std::size_t>(number >= 1 && number <= 4 ? number - 1 : 0)];
@@ -17,22 +17,10 @@ std::string_view NumberedPicture(const std::array<std::string_view, 4>& pictures
 }  // namespace
 
 void DressCandidate(EditorCell& cell, const BoardGeometry& geometry) {
-    cell.picture = "brick_1";
-    cell.pictureShown = true;
-    cell.turn = 0;
-    cell.width = geometry.cellSize;
-    cell.height = geometry.cellSize;
-    cell.label = "50";
-    cell.labelShown = true;
-    cell.labelGreen = false;
-    cell.code = cell_code::kEmpty;
+    generator_cells::DressCandidate(cell, geometry.cellSize, "50");
 }
 
-void Empty(EditorCell& cell) {
-    cell.pictureShown = false;
-    cell.labelShown = false;
-    cell.code = cell_code::kEmpty;
-}
+void Empty(EditorCell& cell) { generator_cells::Empty(cell); }
 
 void MakePlusItem(EditorCell& cell, const BoardGeometry& geometry) {
     cell.picture = "item_plus1";
