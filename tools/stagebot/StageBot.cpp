@@ -1,6 +1,7 @@
 #include "tools/stagebot/StageBot.h"
 
 #include "ball/Volley.h"
+#include "board/pieces/Brick.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "play/Game.h"
@@ -19,14 +20,25 @@ float AsideOf(int attempt) {
     return attempt % 2 == 1 ? step : -step;
 }
 
+// The fixed kinds that no ball breaks.
+bool IsUnbreakableKind(int kind) { return (kind >= 16 && kind <= 21) || kind == 23; }
+
+// The lowest shown brick a ball can break: on the moving board, or held on a fixed block (a stage
+// whose last bricks hang on fixed blocks never moves them down).
 const engine::Object* LowestActiveBrick(const Game& game) {
     const engine::Object* lowest = nullptr;
-    const engine::Object* bricks = game.board.brickContainer.Get();
-    if (bricks == nullptr) return nullptr;
-    for (int index = 0; index < bricks->ChildCount(); ++index) {
-        const engine::Object* brick = bricks->Child(index);
-        if (!brick->ActiveInHierarchy()) continue;
+    const auto consider = [&lowest](const engine::Object* brick) {
+        if (!brick->ActiveInHierarchy()) return;
         if (lowest == nullptr || brick->WorldPosition().y < lowest->WorldPosition().y) lowest = brick;
+    };
+    if (const engine::Object* bricks = game.board.brickContainer.Get()) {
+        for (int index = 0; index < bricks->ChildCount(); ++index) consider(bricks->Child(index));
+    }
+    if (const engine::Object* held = game.board.wallContainer.Get()) {
+        for (int index = 0; index < held->ChildCount(); ++index) {
+            const Brick* brick = held->Child(index)->GetComponent<Brick>();
+            if (brick != nullptr && !IsUnbreakableKind(static_cast<int>(brick->brickType))) consider(held->Child(index));
+        }
     }
     return lowest;
 }

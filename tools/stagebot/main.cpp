@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
             if (session.GetGame() != nullptr) result = StageBot(session.World(), session.Script()).Play(limits);
             ++counts[static_cast<int>(result.outcome)];
             turns += result.turns;
-            if (result.outcome == BotOutcome::Stalled) {
-                std::fprintf(stderr, "stage %d: stalled after %d turns\n", stage, result.turns);
+            if (result.outcome == BotOutcome::Stalled || result.outcome == BotOutcome::TurnLimit) {
+                std::fprintf(stderr, "stage %d: %s after %d turns\n", stage, std::string(BotOutcomeName(result.outcome)).c_str(),
+                             result.turns);
             }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
