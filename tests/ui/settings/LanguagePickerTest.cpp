@@ -26,22 +26,4 @@ TEST_F(SettingTest, EveryLanguageButtonIsTappableAndSwitchesToItsLanguage) {
     }
 }
 
-TEST_F(SettingTest, TheLanguagePickerIsDrawnInEachScript) {
-    testsupport::ScreenCamera camera;
-    ASSERT_TRUE(camera.Ready());
-    account->UserID("QV-20481");
-    GameSettingPanel* panel = OpenPanel();
-    const struct {
-        const char* language;
-        const char* name;
-    } shots[] = {{"US", "Panel_Setting-languages"}, {"RU", "Panel_Setting-languages-RU"}, {"AR", "Panel_Setting-languages-AR"}};
-    for (const auto& shot : shots) {
-        ASSERT_TRUE(LanguageChoice::Choose(shot.language));
-        panel->Close();
-        panel->Open();
-        ui::StepFrames(30);
-        camera.Shoot(shot.name);
-    }
-}
-
 }  // namespace

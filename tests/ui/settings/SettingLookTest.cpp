@@ -1,6 +1,7 @@
-// The settings drawn by the real renderer over the lobby in English, Korean and Arabic: no picture
-// they name is missing from the game's art. With QELVO_SCREENS_DIR set, each is written there as
-// Panel_Setting.png, Panel_Setting-KR.png and Panel_Setting-AR.png.
+// The settings, with the picker of the 18 languages, drawn by the real renderer over the lobby in
+// English, Korean, Arabic and Russian: no picture they name is missing from the game's art. With
+// QELVO_SCREENS_DIR set, each is written there as Panel_Setting.png, Panel_Setting-KR.png,
+// Panel_Setting-AR.png and Panel_Setting-RU.png.
 
 #include "tests/ui/settings/SettingFixture.h"
 #include "ui/settings/LanguageChoice.h"
@@ -15,7 +16,7 @@ TEST_F(SettingTest, TheSettingsAreDrawnWithTheGamesArtInEachScript) {
     const struct {
         const char* language;
         const char* name;
-    } shots[] = {{"US", "Panel_Setting"}, {"KR", "Panel_Setting-KR"}, {"AR", "Panel_Setting-AR"}};
+    } shots[] = {{"US", "Panel_Setting"}, {"KR", "Panel_Setting-KR"}, {"AR", "Panel_Setting-AR"}, {"RU", "Panel_Setting-RU"}};
     for (const auto& shot : shots) {
         ASSERT_TRUE(LanguageChoice::Choose(shot.language));
         panel->Close();
