@@ -1,6 +1,7 @@
 // The scripted bot plays whole stages on the real scene: the first hand-made stages, and stages the
 // build made for each board, each end in a clear or a loss within the turn limit (the game never
-// stalls between turns), and the same stage from the same seed plays the same way.
+// stalls between turns); the first game and the first triangles are cleared; the volleys it tries
+// out leave the game it plays untouched, and the same stage from the same seed plays the same way.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,11 @@
 
 namespace {
 
-BotResult PlayStage(int stage) {
+BotResult PlayStage(int stage, const BotLimits& limits = {}) {
     StageSession session(stage, 7, {QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR});
     EXPECT_NE(session.GetGame(), nullptr);
     if (session.GetGame() == nullptr) return {};
-    return StageBot(session.World(), session.Script()).Play(BotLimits{});
+    return StageBot(session.World(), session.Script()).Play(limits);
 }
 
 TEST(StageBotTest, WholeStagesEndInAClearOrALossWithinTheTurnLimit) {
@@ -26,7 +27,24 @@ TEST(StageBotTest, WholeStagesEndInAClearOrALossWithinTheTurnLimit) {
         EXPECT_TRUE(result.outcome == BotOutcome::Cleared || result.outcome == BotOutcome::Lost)
             << BotOutcomeName(result.outcome) << " after " << result.turns << " turns";
         EXPECT_GT(result.turns, 0);
+        if (stage <= 3) {
+            EXPECT_EQ(result.outcome, BotOutcome::Cleared) << "after " << result.turns << " turns";
+        }
     }
+}
+
+TEST(StageBotTest, TriedOutVolleysLeaveTheGameItPlaysAsItWas) {
+    // The bot fires the angle it would fire untried when it tries that angle alone: the trial in
+    // its copy of the game changes nothing of the stage that is then played.
+    BotLimits untried;
+    untried.candidates = 0;
+    BotLimits triedAlone;
+    triedAlone.candidates = 1;
+    const BotResult first = PlayStage(3, untried);
+    const BotResult second = PlayStage(3, triedAlone);
+    EXPECT_EQ(first.outcome, second.outcome);
+    EXPECT_EQ(first.turns, second.turns);
+    EXPECT_EQ(first.frames, second.frames);
 }
 
 TEST(StageBotTest, TheSameStageFromTheSameSeedPlaysTheSame) {

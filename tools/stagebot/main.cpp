@@ -1,18 +1,27 @@
-// Plays a fixed sample of stages with the scripted bot (aim at the lowest brick, fire, repeat) and
-// prints, for each range of stages, how many it cleared and how long the range took: a look at how
-// playable the stages are along the whole run.
+// Plays a fixed sample of stages with the scripted bot and prints, for each range of stages, how
+// many it cleared and how long the range took: a look at how playable the stages are along the
+// whole run. With --stage it plays one stage and tells each turn's aim; with --pictures it also
+// draws the board before every volley and at the end.
 //
-//   qelvo-stagebot [stages per range] [turn limit]
+//   qelvo-stagebot [--per-range N] [--turns N] [--each]
+//   qelvo-stagebot --stage N [--turns N] [--pictures DIR]
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/profile/Account.h"
+#include <CLI/CLI.hpp>
+
 #include "platform/log/Log.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteCatalogue.h"
 #include "tools/stagebot/StageBot.h"
 #include "tools/stagebot/StageSession.h"
+#include "ui/art/GameArt.h"
 
 namespace {
 
@@ -22,7 +31,6 @@ struct StageRange {
 };
 
 constexpr StageRange kRanges[] = {{1, 100}, {101, 1000}, {1001, 4000}, {4001, 8000}, {8001, 12000}};
-constexpr int kDefaultStagesPerRange = 40;
 // Every stage plays from the same seed: a stage's result does not depend on the others.
 constexpr std::uint64_t kSeed = 7;
 
@@ -39,33 +47,9 @@ std::vector<int> SampleOf(const StageRange& range, int count) {
     return stages;
 }
 
-int Number(const char* text, int fallback) {
-    try {
-        return text != nullptr ? std::stoi(text) : fallback;
-    } catch (...) {
-        return -1;
-    }
-}
+std::vector<std::filesystem::path> AssetRoots() { return {QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR}; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const int perRange = Number(argc > 1 ? argv[1] : nullptr, kDefaultStagesPerRange);
-    BotLimits limits;
-    limits.turns = Number(argc > 2 ? argv[2] : nullptr, limits.turns);
-    if (argc > 3 || perRange < 1 || limits.turns < 1) {
-        std::fprintf(stderr, "usage: %s [stages per range] [turn limit]\n", argv[0]);
-        return 2;
-    }
-    // The game's own lines are not the bot's report; its errors are, with the stage they came from.
-    int currentStage = 0;
-    logging::SetSink([&currentStage](logging::Level level, std::string_view line) {
-        if (level == logging::Level::Error) {
-            std::fprintf(stderr, "stage %d: %.*s\n", currentStage, static_cast<int>(line.size()), line.data());
-        }
-    });
-
-    const std::vector<std::filesystem::path> roots{QELVO_ASSETS_DIR, QELVO_GENERATED_ASSETS_DIR};
+int PlaySample(int perRange, const BotLimits& limits, bool eachStage, int& currentStage) {
     std::printf("%-12s %6s %7s %5s %6s %7s %10s %9s\n", "stages", "played", "cleared", "lost", "limit", "stalled",
                 "mean turns", "seconds");
     int allPlayed = 0;
@@ -78,12 +62,12 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         for (const int stage : sample) {
             currentStage = stage;
-            StageSession session(stage, kSeed, roots);
+            StageSession session(stage, kSeed, AssetRoots());
             BotResult result;
             if (session.GetGame() != nullptr) result = StageBot(session.World(), session.Script()).Play(limits);
             ++counts[static_cast<int>(result.outcome)];
             turns += result.turns;
-            if (result.outcome == BotOutcome::Stalled || result.outcome == BotOutcome::TurnLimit) {
+            if (eachStage || result.outcome == BotOutcome::Stalled || result.outcome == BotOutcome::TurnLimit) {
                 std::fprintf(stderr, "stage %d: %s after %d turns\n", stage, std::string(BotOutcomeName(result.outcome)).c_str(),
                              result.turns);
             }
@@ -102,4 +86,89 @@ int main(int argc, char** argv) {
     }
     std::printf("%-12s %6d %7d %44.1f\n", "all", allPlayed, allCleared, allSeconds);
     return 0;
+}
+
+// Draws the game's scene offscreen into numbered pictures of one stage.
+class StagePictures {
+public:
+    StagePictures(std::filesystem::path folder, int stage) : folder(std::move(folder)), stage(stage) {
+        canvas = render::Canvas::OpenOffscreen();
+        if (canvas == nullptr) return;
+        catalogue = std::make_unique<render::SpriteCatalogue>(art::GameArt(&canvas->Fonts()));
+        canvas->UseCatalogue(*catalogue);
+        renderer = std::make_unique<render::SceneRenderer>(*canvas, *catalogue);
+    }
+    bool Ready() const { return renderer != nullptr; }
+    void Take(const std::string& moment) {
+        renderer->DrawFrame();
+        const std::filesystem::path file = folder / ("stage-" + std::to_string(stage) + "-" + moment + ".png");
+        if (!canvas->SaveScreenshot(file.string())) std::fprintf(stderr, "could not write %s\n", file.c_str());
+    }
+
+private:
+    std::filesystem::path folder;
+    int stage;
+    std::unique_ptr<render::Canvas> canvas;
+    std::unique_ptr<render::SpriteCatalogue> catalogue;
+    std::unique_ptr<render::SceneRenderer> renderer;
+};
+
+int PlayOne(int stage, const BotLimits& limits, const std::string& picturesFolder) {
+    std::unique_ptr<StagePictures> pictures;
+    if (!picturesFolder.empty()) {
+        std::filesystem::create_directories(picturesFolder);
+        pictures = std::make_unique<StagePictures>(picturesFolder, stage);
+        if (!pictures->Ready()) {
+            std::fprintf(stderr, "no offscreen canvas for the pictures\n");
+            return 1;
+        }
+    }
+    StageSession session(stage, kSeed, AssetRoots());
+    if (session.GetGame() == nullptr) {
+        std::fprintf(stderr, "stage %d: the game scene did not load\n", stage);
+        return 1;
+    }
+    StageBot bot(session.World(), session.Script());
+    bot.onAim = [&pictures](const AimChoice& choice) {
+        if (!choice.angle) {
+            std::printf("turn %3d  aim at the lowest brick\n", choice.turn + 1);
+        } else if (choice.attempt > 0) {
+            std::printf("turn %3d  aim %6.1f again, tilted\n", choice.turn + 1, *choice.angle);
+        } else {
+            std::printf("turn %3d  aim %6.1f  best of %2d tried: lowest brick %4.1f lines up, danger %8.1f\n",
+                        choice.turn + 1, *choice.angle, choice.tried, choice.expected.lowestLines, choice.expected.danger);
+        }
+        if (pictures && choice.attempt == 0) pictures->Take("turn-" + std::to_string(choice.turn + 1));
+    };
+    const BotResult result = bot.Play(limits);
+    if (pictures) pictures->Take("end");
+    std::printf("stage %d: %s after %d turns\n", stage, std::string(BotOutcomeName(result.outcome)).c_str(), result.turns);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"qelvo-stagebot: plays stages with the scripted bot"};
+    int perRange = 40;
+    int stage = 0;
+    std::string picturesFolder;
+    BotLimits limits;
+    app.add_option("--per-range", perRange, "Stages played per range of the sample")->check(CLI::Range(1, 2000));
+    app.add_option("--turns", limits.turns, "Turns after which a stage counts as unfinished")->check(CLI::Range(1, 100000));
+    bool eachStage = false;
+    app.add_flag("--each", eachStage, "Also tell how every sampled stage ended");
+    app.add_option("--stage", stage, "Play only this stage, turn by turn")->check(CLI::Range(1, 12000));
+    app.add_option("--pictures", picturesFolder, "With --stage: draw the board before every volley into this folder")
+        ->needs("--stage");
+    CLI11_PARSE(app, argc, argv);
+
+    // The game's own lines are not the bot's report; its errors are, with the stage they came from.
+    int currentStage = stage;
+    logging::SetSink([&currentStage](logging::Level level, std::string_view line) {
+        if (level == logging::Level::Error) {
+            std::fprintf(stderr, "stage %d: %.*s\n", currentStage, static_cast<int>(line.size()), line.data());
+        }
+    });
+    return stage > 0 ? PlayOne(stage, limits, picturesFolder) : PlaySample(perRange, limits, eachStage, currentStage);
 }

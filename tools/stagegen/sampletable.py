@@ -24,7 +24,11 @@ import math
 import pathlib
 
 FIRST, LAST = 101, 12000
-EMPTY_BOTTOM_LINES = 2
+EMPTY_BOTTOM_LINES = 3
+# The share of the cells filled: FILL_BASE + FILL_RISE x difficulty, thinned where the first line's
+# hit points stand above PRESSURE_EASE times the volley.
+FILL_BASE, FILL_RISE = 0.22, 0.30
+PRESSURE_EASE = 0.8
 # Difficulty added within each ten stages (stage % 10): a climb to the hard stage 9, then ease.
 BREATH = [-0.10, -0.06, -0.03, 0.0, 0.02, 0.04, 0.06, 0.08, 0.10, 0.14]
 
@@ -35,6 +39,25 @@ def difficulty(stage):
     early = 1 - math.exp(-(stage - FIRST) / 900)
     base = 0.15 + 0.35 * early + 0.35 * progress
     return min(0.95, max(0.05, base + BREATH[stage % 10]))
+
+
+# The game's start balls of stage mode by stage (the last band holds for every later stage).
+START_BALLS = ((40, 60), (180, 57), (200, 63), (400, 69), (600, 80), (880, 92), (1060, 103), (1240, 115),
+               (1420, 120))
+BALLS_AFTER_BANDS = 132
+
+
+def start_balls(stage):
+    for last, balls in START_BALLS:
+        if stage <= last:
+            return balls
+    return BALLS_AFTER_BANDS
+
+
+def hp_pressure(stage):
+    """The first line's hit points against the volley (about 0.7..1.1): where the generator's
+    bands outrun the ball count, the board is thinned to match."""
+    return (first_line_hp(stage) + 4) / start_balls(stage)
 
 
 def first_line_hp(stage):
@@ -51,7 +74,8 @@ def row(stage):
     line_count = 12 + round(d * 22)
     total = width * (line_count - EMPTY_BOTTOM_LINES)
     # Denser boards as the difficulty rises; an 11-column line holds more cells, so a little less.
-    filled = round(total * (0.42 + 0.30 * d) * (0.95 if width == 11 else 1.0))
+    filled = round(total * (FILL_BASE + FILL_RISE * d) * min(1.0, PRESSURE_EASE / hp_pressure(stage))
+                   * (0.95 if width == 11 else 1.0))
     fixed = 0 if d < 0.3 else 1 + (stage % 3 == 0)
     default_fix = fixed // 2 + (fixed % 2)
     triangle_fix = fixed // 2

@@ -170,7 +170,18 @@ def base_hit_points(stage):
 
 
 def base_density(stage):
-    return 0.35 + 0.25 * (min(stage, TEACHING_STAGES) - 1) / 39
+    if stage <= TEACHING_STAGES:
+        return 0.35 + 0.25 * (stage - 1) / 39
+    # After the teaching stages the board thins out again while the hit points climb towards the
+    # generator's first stages, so that stage 41 is no harder than stage 40.
+    return 0.40 + 0.08 * (stage - TEACHING_STAGES - 1) / 59
+
+
+def first_brick_row(stage):
+    """The lowest row that holds bricks: the rows below it give the first volleys free room."""
+    if stage <= 10 or stage > TEACHING_STAGES:
+        return 3
+    return 2
 
 
 def make_stage(stage):
@@ -178,7 +189,7 @@ def make_stage(stage):
     width = 9 if stage % 2 else 11
     board = Board(width, stage_rows(stage, width))
     half = (width + 1) // 2
-    first_row = 3 if stage <= 10 else 2
+    first_row = first_brick_row(stage)
     base_hp = base_hit_points(stage)
     density = base_density(stage)
 
