@@ -24,11 +24,16 @@ void ForEachBreakableBrick(const Game& game, const std::function<void(const Bric
     }
 }
 
-float LinesAboveLaunch(const Game& game, float y) {
+float LaunchLineY(const Game& game) {
     const engine::Object* floor = game.volley.ballContainer.Get();
-    const float line = game.board.BoardLineHeight(BoardFamily::InPlay().Cell());
-    if (floor == nullptr || !(line > 0.0f)) return 0.0f;
-    return (y - floor->WorldPosition().y) / line;
+    return floor != nullptr ? floor->WorldPosition().y : 0.0f;
 }
+
+float LineHeight(const Game& game) {
+    const float line = game.board.BoardLineHeight(BoardFamily::InPlay().Cell());
+    return line > 0.0f ? line : 1.0f;
+}
+
+float LinesAboveLaunch(const Game& game, float y) { return (y - LaunchLineY(game)) / LineHeight(game); }
 
 }  // namespace board_reading

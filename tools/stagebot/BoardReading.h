@@ -16,7 +16,10 @@ bool IsUnbreakable(const Brick& brick);
 // last bricks hang on fixed blocks never moves them down).
 void ForEachBreakableBrick(const Game& game, const std::function<void(const Brick&)>& visit);
 
-// Lines between the launch line and the world height `y`; 0 without a launch line.
+// The world height where the balls land and leave from, and of one line of the board in play.
+float LaunchLineY(const Game& game);
+float LineHeight(const Game& game);
+// Lines between the launch line and the world height `y`.
 float LinesAboveLaunch(const Game& game, float y);
 
 }  // namespace board_reading

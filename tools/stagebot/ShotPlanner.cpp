@@ -6,7 +6,6 @@
 
 #include "ball/guide/AimAngle.h"
 #include "ball/Volley.h"
-#include "board/BoardFamily.h"
 #include "board/pieces/Brick.h"
 #include "platform/colliders/Collider2D.h"
 #include "platform/engine/Object.h"
@@ -59,15 +58,14 @@ double ShotPlanner::PathValue::Worth() const { return danger + kContactWorth * c
 
 std::optional<ShotPlanner::Board> ShotPlanner::BoardOf(const Game& game) {
     const engine::Object* arm = game.aim.weapon.Get();
-    const engine::Object* floor = game.volley.ballContainer.Get();
-    if (arm == nullptr || floor == nullptr) return std::nullopt;
+    if (arm == nullptr) return std::nullopt;
     Board board;
     board.world = &physics2d::Current();
     board.mask = static_cast<physics2d::LayerMask>(game.aim.muzzleCollisionLayerMask);
     board.launch = arm->WorldPosition();
     board.radius = game.volley.BALL_RADIUS;
-    board.floorY = floor->WorldPosition().y;
-    board.lineHeight = game.board.BoardLineHeight(BoardFamily::InPlay().Cell());
+    board.floorY = board_reading::LaunchLineY(game);
+    board.lineHeight = board_reading::LineHeight(game);
     board.balls = std::max(1, game.basicBallCount);
     return board;
 }
@@ -140,11 +138,6 @@ ShotPlanner::PathValue ShotPlanner::Trace(const Board& board, float angle) {
     return value;
 }
 
-ShotPlanner::PathValue ShotPlanner::ValueOf(const Game& game, float angle) {
-    const std::optional<Board> board = BoardOf(game);
-    return board ? Trace(*board, angle) : PathValue{};
-}
-
 std::vector<float> ShotPlanner::Candidates(const Game& game, int count) {
     const std::optional<Board> board = BoardOf(game);
     if (!board) return {};
@@ -165,19 +158,4 @@ std::vector<float> ShotPlanner::Candidates(const Game& game, int count) {
         if (!near) picked.push_back(candidate.angle);
     }
     return picked;
-}
-
-std::optional<float> ShotPlanner::BestAngle(const Game& game) {
-    const std::optional<Board> board = BoardOf(game);
-    if (!board) return std::nullopt;
-    std::optional<float> best;
-    PathValue bestValue;
-    for (const float angle : CandidateAngles(game, *board)) {
-        const PathValue value = Trace(*board, angle);
-        if (value.Worth() > bestValue.Worth()) {
-            bestValue = value;
-            best = angle;
-        }
-    }
-    return best;
 }

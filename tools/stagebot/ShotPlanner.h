@@ -1,14 +1,13 @@
 #pragma once
-// Chooses the bot's launch angle as a player reads the board: for every angle the launcher allows,
-// one ball's path is traced through the real colliders (walls, bricks and their triangle faces) for
-// a number of bounces, bricks left whole. A path is worth first what it does to the bricks on the
-// bottom line, which end the stage if they are still there after this volley: each counts by how
-// much of it the whole volley would break, at the traced contacts per ball, a contact counting less
-// the more bricks the ball met before it (those may break and send the later balls elsewhere).
-// Then it is worth its contacts, each counting by how soon its brick reaches the deadline. Paths
-// that slip through a gap and bounce along the top of the bricks make many contacts; straight
-// shots into a low brick make one. Besides a fan of angles, the planner tries the straight shot at
-// each low brick.
+// Picks the angles worth trying out, as a player reads the board: for every angle the launcher
+// allows, one ball's path is traced through the real colliders (walls, bricks and their triangle
+// faces) for a number of bounces, bricks left whole. A path is worth mostly the bricks the whole
+// volley would break along it, at the traced contacts per ball, each brick counting by how near
+// the deadline it stands and each contact counting less the more bricks the ball met before it
+// (those may break and send the later balls elsewhere); its contacts add a little. Paths that slip
+// through a gap and bounce along the top of the bricks make many contacts; straight shots into a
+// low brick make one. Besides a fan of angles, the planner tries the straight shots at the low
+// bricks.
 
 #include <optional>
 #include <vector>
@@ -50,10 +49,6 @@ public:
 
     // Up to `count` angles, the most promising first, whose traced paths meet a brick.
     std::vector<float> Candidates(const Game& game, int count);
-    // The angle whose traced path is worth most; none when no path meets a brick.
-    std::optional<float> BestAngle(const Game& game);
-    // What one angle's path is worth.
-    PathValue ValueOf(const Game& game, float angle);
 
 private:
     // What every path of one board shares.

@@ -15,6 +15,13 @@ StageSession::StageSession(int stage, std::uint64_t seed, const std::vector<std:
     engine::Assets::SetRoots(assetRoots);
     engine::Random::Seed(seed);
     GameRun::Prepare();
+    // The screens' words, as the game shows them (the pictures of a played stage read right).
+    if (const auto table = engine::Assets::ReadText("Localization/texts.tsv"); table && texts.LoadText(*table)) {
+        texts.SetLanguage("US");
+        text::SetCurrentLocalization(&texts);
+        Account::Instance()->links.localize = [](std::string_view key) { return text::CurrentLocalization().Get(key); };
+        Account::Instance()->Set_LocalLize();
+    }
     Game::screens = &screens;
     Account::Instance()->GameMode(StoredNumberOf(PlayMode::Stage));
     Account::Instance()->select_stagenum = stage;
@@ -25,6 +32,8 @@ StageSession::StageSession(int stage, std::uint64_t seed, const std::vector<std:
 
 StageSession::~StageSession() {
     Game::screens = nullptr;
+    if (Account::Exists()) Account::Instance()->links.localize = nullptr;
+    text::SetCurrentLocalization(nullptr);
     physics2d::SetCurrent(nullptr);
     prefs::SetCurrent(nullptr);
 }

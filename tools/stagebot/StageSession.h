@@ -12,6 +12,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics2d/World.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/text/Localization.h"
 #include "ui/GameScreenPanels.h"
 
 class Game;
@@ -30,6 +31,7 @@ public:
 
 private:
     GameScreenPanels screens;
+    text::Localization texts;
     prefs::MemoryPreferenceStore store;
     physics2d::World physicsWorld;
     input::ScriptedInput script;
