@@ -32,7 +32,7 @@ struct BotLimits {
     // Frames without a new turn after which the game counts as stuck.
     long long framesPerTurn = 20000;
     // Volleys tried out before each real one; 0 fires the planner's best angle untried.
-    int candidates = 12;
+    int candidates = 24;
 };
 
 // How the board stands after a volley, as the bot judges it.

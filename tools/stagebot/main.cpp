@@ -3,8 +3,8 @@
 // whole run. With --stage it plays one stage and tells each turn's aim; with --pictures it also
 // draws the board before every volley and at the end.
 //
-//   qelvo-stagebot [--per-range N] [--turns N] [--each]
-//   qelvo-stagebot --stage N [--turns N] [--pictures DIR]
+//   qelvo-stagebot [--per-range N] [--turns N] [--candidates N] [--each]
+//   qelvo-stagebot --stage N [--turns N] [--candidates N] [--pictures DIR]
 
 #include <chrono>
 #include <cstdio>
@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
     BotLimits limits;
     app.add_option("--per-range", perRange, "Stages played per range of the sample")->check(CLI::Range(1, 2000));
     app.add_option("--turns", limits.turns, "Turns after which a stage counts as unfinished")->check(CLI::Range(1, 100000));
+    app.add_option("--candidates", limits.candidates, "Volleys tried out before each one fired (0: none)")
+        ->check(CLI::Range(0, 64));
     bool eachStage = false;
     app.add_flag("--each", eachStage, "Also tell how every sampled stage ended");
     app.add_option("--stage", stage, "Play only this stage, turn by turn")->check(CLI::Range(1, 12000));
