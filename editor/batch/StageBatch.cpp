@@ -35,11 +35,12 @@ MadeStage StageBatch::Make(int stage) {
     Run("XMLChangePlus");
     session.random = nullptr;
 
-    // The first volley moves the bottom line past the deadline: it starts free of moving bricks.
     EditorBoard& board = session.board;
-    for (int column = 1; column <= board.Columns(); ++column) {
-        const StateIn_Map record = RecordOf(board.Cell(1, column), 1, column);
-        if (IsMovingBrick(record.bricktype)) board.ClearCell(1, column);
+    for (int line = 1; line <= FreeBottomLinesOf(id.Family()); ++line) {
+        for (int column = 1; column <= board.Columns(); ++column) {
+            const StateIn_Map record = RecordOf(board.Cell(line, column), line, column);
+            if (IsMovingBrick(record.bricktype)) board.ClearCell(line, column);
+        }
     }
 
     made.text = WriteStageText(SnapshotOf(board), id.Family());
@@ -71,8 +72,9 @@ std::vector<std::string> StageBatch::Check(const std::string& text, BoardFamily 
             problems.push_back("a fixed block above the lines shown at the start, at column " + std::to_string(column) +
                                ", line " + std::to_string(line));
         }
-        if (line == 1 && IsMovingBrick(cell.bricktype)) {
-            problems.push_back("a moving brick on the bottom line, at column " + std::to_string(column));
+        if (line <= FreeBottomLinesOf(family) && IsMovingBrick(cell.bricktype)) {
+            problems.push_back("a moving brick on the free bottom lines, at column " + std::to_string(column) +
+                               ", line " + std::to_string(line));
         }
     }
     if (bricks == 0) problems.push_back("no brick to clear");

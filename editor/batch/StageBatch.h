@@ -23,12 +23,18 @@ public:
 
     static std::uint64_t SeedOf(int stage) { return 0x5EED0000ULL + static_cast<std::uint64_t>(stage); }
 
-    // The whole stage, bonus bricks and plus items, with a bottom line free of moving bricks.
+    // The bottom lines a stage starts with free of moving bricks: every line move brings the bricks
+    // one line nearer the deadline, and these lines give the first volleys room. The 11-column
+    // board shows a line more and keeps a line more free.
+    static constexpr int FreeBottomLinesOf(BoardFamily family) { return family == BoardFamily::Nine ? 3 : 4; }
+
+    // The whole stage, bonus bricks and plus items, with its free bottom lines (items and fixed
+    // blocks stay on them).
     MadeStage Make(int stage);
 
     // What the game would refuse or stumble on: a text the game's reader refuses, fewer lines than
     // the family shows, a breakable brick without hit points, a fixed block outside the lines shown
-    // at the start, a moving brick on the bottom line, no brick at all.
+    // at the start, a moving brick on the free bottom lines, no brick at all.
     static std::vector<std::string> Check(const std::string& text, BoardFamily family);
 
 private:

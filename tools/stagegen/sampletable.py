@@ -9,9 +9,10 @@ stage (the ones ending in 9) and the next stages ease off. Odd stages are made f
 board and even ones for the 11-column board, so each row counts the cells of its own width.
 
 Rules every row keeps, so that the generator never runs out of cells:
-- LineCount 12..34 (the editor's board has 60 lines); the bottom two lines stay empty
-  (Total = width x (LineCount - 2)) so that the first volleys meet the bricks before they move
-  down to the bottom line.
+- LineCount 12..34 (the editor's board has 60 lines) and Total = width x LineCount, so that the
+  fixed blocks, which the generator puts on the three bottom lines only, can appear. The stage
+  batch then clears the moving bricks off the bottom lines (3 on 9 columns, 4 on 11), so that the
+  first volleys have room before the bricks come down.
 - Total = Default + DefaultFix + TriangleFix + empty cells, and the later passes (Triangle,
   BrickItem, Item, DefaultHpBonus) together take at most the empty cells.
 - DefaultFix + TriangleFix small (fixed blocks stand on the visible bottom lines only).
@@ -24,7 +25,6 @@ import math
 import pathlib
 
 FIRST, LAST = 101, 12000
-EMPTY_BOTTOM_LINES = 3
 # The share of the cells filled: FILL_BASE + FILL_RISE x difficulty, thinned where the first line's
 # hit points stand above PRESSURE_EASE times the volley.
 FILL_BASE, FILL_RISE = 0.22, 0.30
@@ -72,7 +72,7 @@ def row(stage):
     width = 9 if stage % 2 else 11
     d = difficulty(stage)
     line_count = 12 + round(d * 22)
-    total = width * (line_count - EMPTY_BOTTOM_LINES)
+    total = width * line_count
     # Denser boards as the difficulty rises; an 11-column line holds more cells, so a little less.
     filled = round(total * (FILL_BASE + FILL_RISE * d) * min(1.0, PRESSURE_EASE / hp_pressure(stage))
                    * (0.95 if width == 11 else 1.0))
