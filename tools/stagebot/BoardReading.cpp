@@ -3,15 +3,13 @@
 #include "ball/Volley.h"
 #include "board/BoardFamily.h"
 #include "board/pieces/Brick.h"
+#include "core/stages/BrickType.h"
 #include "platform/engine/Object.h"
 #include "play/Game.h"
 
 namespace board_reading {
 
-bool IsUnbreakable(const Brick& brick) {
-    const int kind = static_cast<int>(brick.brickType);
-    return (kind >= 16 && kind <= 21) || kind == 23;
-}
+bool IsToClear(const Brick& brick) { return CountsForClear(brick.brickType); }
 
 void ForEachBreakableBrick(const Game& game, const std::function<void(const Brick&)>& visit) {
     for (const engine::Object* container : {game.board.brickContainer.Get(), game.board.wallContainer.Get()}) {
@@ -19,7 +17,7 @@ void ForEachBreakableBrick(const Game& game, const std::function<void(const Bric
         for (int index = 0; index < container->ChildCount(); ++index) {
             const engine::Object* piece = container->Child(index);
             const Brick* brick = piece->GetComponent<Brick>();
-            if (brick != nullptr && piece->ActiveInHierarchy() && !brick->IsDead() && !IsUnbreakable(*brick)) visit(*brick);
+            if (brick != nullptr && piece->ActiveInHierarchy() && !brick->IsDead() && IsToClear(*brick)) visit(*brick);
         }
     }
 }

@@ -9,8 +9,8 @@ class Game;
 
 namespace board_reading {
 
-// The fixed kinds that no ball breaks.
-bool IsUnbreakable(const Brick& brick);
+// A brick the stage must clear: the indestructible kinds and the fixed turn bricks are not.
+bool IsToClear(const Brick& brick);
 
 // Every shown brick a ball can break: on the moving board, or held on a fixed block (a stage whose
 // last bricks hang on fixed blocks never moves them down).

@@ -46,7 +46,7 @@ const Brick* BreakableBrickOf(const physics2d::CastHit& hit) {
     if (hit.collider->Tag() != kBrickTag) return nullptr;
     const engine::Object* object = physics2d::Collider2D::ObjectOf(hit.collider);
     const Brick* brick = object != nullptr ? object->GetComponent<Brick>() : nullptr;
-    return brick != nullptr && !board_reading::IsUnbreakable(*brick) ? brick : nullptr;
+    return brick != nullptr && board_reading::IsToClear(*brick) ? brick : nullptr;
 }
 
 // Launcher angles (0..360) within the launcher's limits.

@@ -127,7 +127,7 @@ void StageBot::Aim(const Game& game, const AimChoice& choice) {
 
 BoardStanding StageBot::TryVolley(float angle, const BotLimits& limits) {
     const Game* game = Game::instance.Get();
-    if (game == nullptr) return BoardStanding{BoardStanding::End::Lost, 0.0f, 0.0};
+    if (game == nullptr) return BoardStanding::Lost();
     AimChoice choice;
     choice.angle = angle;
     Aim(*game, choice);
@@ -136,7 +136,7 @@ BoardStanding StageBot::TryVolley(float angle, const BotLimits& limits) {
         game = Game::instance.Get();
         if (game == nullptr) break;
         if (game->volley._GameFireState != GameFireType::None) fired = true;
-        if (game->state == Game::State::GameClear) return BoardStanding{BoardStanding::End::Cleared, 0.0f, 0.0};
+        if (game->state == Game::State::GameClear) return BoardStanding::Cleared();
         if (game->state == Game::State::GameOver) break;
         if (frames >= kDragFrames + kSettleFrames && WaitsForAim(*game)) {
             // A drag that fired nothing leaves the board as it was: no better than a lost turn.
@@ -145,7 +145,7 @@ BoardStanding StageBot::TryVolley(float angle, const BotLimits& limits) {
         }
         world.RunFrames(1);
     }
-    return BoardStanding{BoardStanding::End::Lost, 0.0f, 0.0};
+    return BoardStanding::Lost();
 }
 
 AimChoice StageBot::Choose(const Game& game, int turn, const BotLimits& limits) {
@@ -158,7 +158,7 @@ AimChoice StageBot::Choose(const Game& game, int turn, const BotLimits& limits) 
     const std::vector<BoardStanding> standings = process_copies::Run<BoardStanding>(
         static_cast<int>(angles.size()), kParallelTrials,
         [this, &angles, &limits](int index) { return TryVolley(angles[static_cast<std::size_t>(index)], limits); },
-        BoardStanding{BoardStanding::End::Lost, 0.0f, 0.0});
+        BoardStanding::Lost());
     std::size_t best = 0;
     for (std::size_t index = 1; index < standings.size(); ++index) {
         if (standings[index].BetterThan(standings[best])) best = index;

@@ -44,6 +44,8 @@ struct BoardStanding {
 
     // Cleared before going on before lost; then more lines of room (up to a few), then less danger.
     bool BetterThan(const BoardStanding& other) const;
+    static BoardStanding Lost() { return {End::Lost, 0.0f, 0.0}; }
+    static BoardStanding Cleared() { return {End::Cleared, 0.0f, 0.0}; }
     static BoardStanding Of(const Game& game);
 };
 
